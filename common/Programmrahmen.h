@@ -1,0 +1,62 @@
+#pragma once
+// What every program of the suite does with its command line: the window (optionally with a
+// project file applied), --calc, --help, --version; and the project buttons of the window.
+
+#include "Projektdatei.h"
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace wind {
+
+struct Programm {
+  QString name;     // "Lastaro3D"; also the "programm" of its project files
+  QString befehl;   // "lastaro3d"
+  QString version;  // "1.0"
+  QString dateifilter;  // "Lastaro3D-Projekte (*.json)"
+  // A new main window (with its secondary windows as children) in its start-up state.
+  std::function<std::unique_ptr<QWidget>()> erstellen;
+  // The program's windows, the main window first.
+  std::function<QList<QWidget*>(QWidget*)> fenster;
+  // The current inputs as steps that reproduce them from the start-up state.
+  std::function<QList<Schritt>(QWidget*)> schritte;
+  // What the window computes when the user goes on, run by --calc after the steps.
+  std::function<void(QWidget*)> weiterrechnen;
+  // The computed values for --calc.
+  std::function<QJsonObject(QWidget*)> ergebnisse;
+};
+
+// The main of each program.
+int ProgrammAusfuehren(int argc, char** argv, const Programm& programm);
+
+// Applies a project file to a fresh main window, headless: the "ergebnisse" document of
+// --calc, or the error. Used by --calc and by tests.
+std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
+                                                        const QString& pfad);
+
+// Owns the main window of a run; opens projects into a fresh window and saves them.
+class Projektsteuerung : public QObject {
+  Q_OBJECT
+ public:
+  explicit Projektsteuerung(const Programm& programm);
+  ~Projektsteuerung() override;
+
+  QWidget* hauptfenster() const { return hauptfenster_.get(); }
+  // Opens `pfad` into a fresh main window that replaces the current one; when the file
+  // cannot be used, shows why and leaves the current window as it is.
+  bool oeffnen(const QString& pfad);
+  bool speichern(const QString& pfad);
+
+ private:
+  void anbinden(QWidget* fenster);
+  void oeffnenGeklickt();
+  void speichernGeklickt();
+
+  const Programm& programm_;
+  std::unique_ptr<QWidget> hauptfenster_;
+  QString letzteDatei_;
+};
+
+}  // namespace wind

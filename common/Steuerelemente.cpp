@@ -1,0 +1,67 @@
+#include "Steuerelemente.h"
+
+#include "Zahlentext.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace wind {
+
+Radiogruppe::Radiogruppe(const QString& titel, const QStringList& eintraege, int spalten,
+                         QWidget* eltern)
+    : QGroupBox(titel, eltern), eintraege_(eintraege), gruppe_(new QButtonGroup(this)) {
+  auto* raster = new QGridLayout(this);
+  raster->setContentsMargins(8, titel.isEmpty() ? 4 : 14, 8, 4);
+  raster->setVerticalSpacing(2);
+  const int zeilen = (eintraege.size() + spalten - 1) / std::max(1, spalten);
+  for (int i = 0; i < eintraege.size(); ++i) {
+    auto* knopf = new QRadioButton(eintraege[i], this);
+    gruppe_->addButton(knopf, i);
+    raster->addWidget(knopf, i % zeilen, i / zeilen);
+  }
+  connect(gruppe_, &QButtonGroup::idClicked, this, [this](int) { emit geklickt(); });
+}
+
+int Radiogruppe::itemIndex() const { return gruppe_->checkedId(); }
+
+QString Radiogruppe::itemText() const {
+  const int i = itemIndex();
+  return i >= 0 ? eintraege_[i] : QString();
+}
+
+void Radiogruppe::setzeItemIndex(int index) {
+  if (auto* k = knopf(index)) k->click();
+}
+
+QAbstractButton* Radiogruppe::knopf(int index) const { return gruppe_->button(index); }
+
+void waehleEintrag(QComboBox* liste, int index) {
+  liste->setCurrentIndex(index);
+  emit liste->activated(index);
+}
+
+void setzeFeldAktiv(QLineEdit* feld, bool aktiv) {
+  feld->setEnabled(aktiv);
+  QPalette p = feld->palette();
+  const QPalette standard = feld->style()->standardPalette();
+  const QColor farbe = aktiv ? standard.color(QPalette::Active, QPalette::Base)
+                             : standard.color(QPalette::Active, QPalette::Button);
+  for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(gruppe, QPalette::Base, farbe);
+  feld->setPalette(p);
+}
+
+void setzeTabstop(QWidget* feld, bool tabstop) {
+  feld->setFocusPolicy(tabstop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void schreibe(QLineEdit* feld, const std::string& text) {
+  feld->setText(QString::fromStdString(text));
+}
+
+double lies(const QLineEdit* feld) { return ZahlLesen(feld->text().toStdString()); }
+
+}  // namespace wind

@@ -1,0 +1,763 @@
+#include "Modul1.h"
+
+#include "Eingabepruefung.h"
+#include "Hilfe.h"
+#include "Meldungen.h"
+#include "Standort.h"
+#include "Steuerelemente.h"
+#include "Traufbereich_neu7.h"
+#include "WZKarte.h"
+#include "Zahlentext.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <cmath>
+#include <numbers>
+
+using wind::Format;
+using wind::lies;
+using wind::schreibe;
+
+namespace {
+
+const QString kTitel =
+    QStringLiteral("Borella     Lastaro-3D (Windlasten auf nicht schwingungsanfällige Bauwerke) - Version 1.0");
+const QString kNullText = QStringLiteral("Es muss ein Wert größer als Null eingeben werden.");
+const QString kHilfeFehler = QStringLiteral(
+    "Beim Öffnen der Hilfedatei ist ein Fehler aufgetreten. Möglicherweise befindet sich die "
+    "Hilfedatei nicht im Installationsordner.");
+const QString kExponiertVV = QStringLiteral(
+    "Für exponierte Standorte ist das vereinfachte Verfahren nicht zugelassen. Bitte wählen Sie "
+    "ein anderes Berechnungsverfahren.");
+const QString kHoeheVV = QStringLiteral(
+    "Für Standorte mit einer Höhe > 800 müNN ist das vereinfachte Verfahren nicht zugelassen. "
+    "Bitte wählen Sie ein anderes Berechnungsverfahren.");
+const QString kFirstText =
+    QStringLiteral("Die Firsthöhe muss größer sein als die Traufhöhe. Bitte Werte anpassen.");
+const QString kFlaecheText = QStringLiteral(
+    "Lasteinzugsflächen > 10m² sind nach DIN 1055-4 nicht zulässig! Informationen hierzu "
+    "erhalten Sie in der Kurzhilfe.");
+
+const QStringList kZonen = {QStringLiteral("Windzone I"), QStringLiteral("Windzone II"),
+                            QStringLiteral("Windzone III"), QStringLiteral("Windzone IV")};
+const QStringList kGelaendeAV = {
+    QStringLiteral("Geländekategorie I"),   QStringLiteral("Geländekategorie II"),
+    QStringLiteral("Geländekategorie III"), QStringLiteral("Geländekategorie IV"),
+    QStringLiteral("Mischprofil Binnenland"), QStringLiteral("Mischprofil Küste")};
+
+template <typename T>
+T* benannt(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name = nullptr) {
+  auto* l = new QLabel(t, eltern);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* feld(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 60) {
+  auto* f = benannt(new QLineEdit(t, eltern), name);
+  f->setGeometry(x, y, breite, 22);
+  return f;
+}
+
+QRadioButton* option(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 420) {
+  auto* r = benannt(new QRadioButton(t, eltern), name);
+  r->setGeometry(x, y, breite, 20);
+  return r;
+}
+
+// Borderless grey text used as a caption on the result page.
+QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite) {
+  auto* f = feld(eltern, name, t, x, y, breite);
+  f->setFrame(false);
+  f->setReadOnly(true);
+  f->setFocusPolicy(Qt::NoFocus);
+  QPalette p = f->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Window));
+  f->setPalette(p);
+  return f;
+}
+
+QLabel* farbfeld(QWidget* eltern, const char* name, const QColor& farbe, int x, int y) {
+  auto* l = benannt(new QLabel(eltern), name);
+  l->setGeometry(x, y, 14, 14);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, farbe);
+  l->setPalette(p);
+  return l;
+}
+
+// Placeholder sketches of the two roof types until the pictures are supplied.
+QPixmap dachskizze(bool satteldach) {
+  QPixmap bild(230, 160);
+  bild.fill(Qt::white);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  const QPolygonF vorne = satteldach
+      ? QPolygonF({{30, 140}, {110, 140}, {110, 80}, {70, 40}, {30, 80}})
+      : QPolygonF({{30, 140}, {110, 140}, {110, 60}, {30, 60}});
+  p.drawPolygon(vorne);
+  if (satteldach) {
+    p.drawPolygon(QPolygonF({{110, 140}, {200, 110}, {200, 50}, {110, 80}}));
+    p.drawPolygon(QPolygonF({{70, 40}, {160, 10}, {200, 50}, {110, 80}}));
+  } else {
+    p.drawPolygon(QPolygonF({{110, 140}, {200, 110}, {200, 30}, {110, 60}}));
+    p.drawPolygon(QPolygonF({{30, 60}, {110, 60}, {200, 30}, {120, 30}}));
+  }
+  return bild;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
+  setObjectName(QStringLiteral("TForm1"));
+  QFont schrift(QStringLiteral("Arial"));
+  schrift.setPixelSize(13);
+  setFont(schrift);
+  setFixedSize(931, 767);
+
+  TabbedNotebook1 = benannt(new QTabWidget(this), "TabbedNotebook1");
+  TabbedNotebook1->setGeometry(1, 0, 929, 705);
+  auto* seite1 = new QWidget;
+  auto* seite2 = new QWidget;
+  TabbedNotebook1->addTab(seite1, QStringLiteral("  Parametereingabe  "));
+  TabbedNotebook1->addTab(seite2, QStringLiteral("  Windbelastung des Bauwerks  "));
+  seite1Anlegen(seite1);
+  seite2Anlegen(seite2);
+  leisteAnlegen();
+  verbinden();
+  Programmstart();
+
+  Attika_ = new TAttika(this);
+  WindZKarte_ = new TWindZKarte(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::seite1Anlegen(QWidget* seite) {
+  gruppeVerfahren(seite);
+  gruppeStandort(seite);
+  gruppeGeometrie(seite);
+  gruppeFlaeche(seite);
+}
+
+void TForm1::gruppeVerfahren(QWidget* seite) {
+  BerechnungsV = benannt(new QGroupBox(QStringLiteral("Berechnungsverfahren"), seite), "BerechnungsV");
+  BerechnungsV->setGeometry(8, 6, 450, 146);
+  auto* g = BerechnungsV;
+  BV_AV = option(g, "BV_AV", QStringLiteral("Allgemeines Verfahren nach DIN 1055-4"), 12, 22);
+  BV_VV = option(g, "BV_VV", QStringLiteral("Vereinfachtes Verfahren nach DIN 1055-4 (h <= 25m)"), 12, 44);
+  BV_K1 = option(g, "BV_K1", QStringLiteral("Verfahren nach Solari"), 12, 66);
+  Label7 = text(g, QStringLiteral("Abklingfaktor C ="), 30, 94, "Label7");
+  Label6 = text(g, QStringLiteral("Vorne"), 30, 118, "Label6");
+  Edit8 = feld(g, "Edit8", QStringLiteral("4.5"), 68, 115, 42);
+  Label9 = text(g, QStringLiteral("Hinten"), 130, 118, "Label9");
+  Edit9 = feld(g, "Edit9", QStringLiteral("4.5"), 172, 115, 42);
+  Label8 = text(g, QStringLiteral("Seite"), 234, 118, "Label8");
+  Edit10 = feld(g, "Edit10", QStringLiteral("4.5"), 268, 115, 42);
+  Label10 = text(g, QStringLiteral("Dach"), 330, 118, "Label10");
+  Edit11 = feld(g, "Edit11", QStringLiteral("4.5"), 364, 115, 42);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label6, Label7, Label8, Label9, Label10, Edit8, Edit9, Edit10, Edit11})
+    w->hide();
+}
+
+void TForm1::gruppeStandort(QWidget* seite) {
+  Standort = benannt(new QGroupBox(QStringLiteral("Standortparameter"), seite), "Standort");
+  Standort->setGeometry(8, 158, 450, 414);
+  auto* g = Standort;
+
+  text(g, QStringLiteral("Windzone:"), 12, 27);
+  Auswahl_WZ = benannt(new QComboBox(g), "Auswahl_WZ");
+  Auswahl_WZ->addItems(kZonen);
+  Auswahl_WZ->setGeometry(120, 22, 150, 24);
+  BitBtn3 = benannt(new QPushButton(QStringLiteral("  Windzonenkarte"), g), "BitBtn3");
+  BitBtn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  BitBtn3->setGeometry(290, 19, 148, 30);
+
+  auto zeile = [&](int y, const QString& beschr, const QString& symbol, const char* name,
+                   const QString& wert, const QString& einheit) {
+    text(g, beschr, 12, y + 3);
+    auto* s = text(g, symbol, 236, y + 3);
+    s->setTextFormat(Qt::RichText);
+    auto* f = feld(g, name, wert, 290, y, 60);
+    text(g, einheit, 360, y + 3);
+    return f;
+  };
+  Feld_Vref = zeile(60, QStringLiteral("Referenzgeschwindigkeit:"), QStringLiteral("V<sub>ref</sub> ="),
+                    "Feld_Vref", QStringLiteral("25.0"), QStringLiteral("[m/s]"));
+  Feld_qref = zeile(88, QStringLiteral("Referenzgeschwindigkeitsdruck:"), QStringLiteral("q<sub>ref</sub> ="),
+                    "Feld_qref", QStringLiteral("0.39"), QStringLiteral("[KN/m²]"));
+  Feld_roh = zeile(116, QStringLiteral("Luftdichte:"), QStringLiteral("\u03C1 ="), "Feld_roh",
+                   QStringLiteral("1.25"), QStringLiteral("[kg/m³]"));
+  wind::setzeFeldAktiv(Feld_Vref, false);
+  wind::setzeFeldAktiv(Feld_qref, false);
+
+  text(g, QStringLiteral("Geländekategorie:"), 12, 156);
+  auto liste = [&](const char* name, const QStringList& eintraege) {
+    auto* l = benannt(new QComboBox(g), name);
+    l->addItems(eintraege);
+    l->setGeometry(140, 151, 220, 24);
+    return l;
+  };
+  Auswahl_GK_AV = liste("Auswahl_GK_AV", kGelaendeAV);
+  Auswahl_GK_AV->setCurrentIndex(1);
+  Auswahl_GK_VV_WZ1 = liste("Auswahl_GK_VV_WZ1", {kGelaendeAV[4]});
+  Auswahl_GK_VV_WZ23 = liste("Auswahl_GK_VV_WZ23", {kGelaendeAV[4], kGelaendeAV[5]});
+  Auswahl_GK_VV_WZ4 = liste("Auswahl_GK_VV_WZ4", {kGelaendeAV[4], kGelaendeAV[5], QStringLiteral("Inseln der Nordsee")});
+  Auswahl_GK_VV_WZ1->hide();
+  Auswahl_GK_VV_WZ23->hide();
+  Auswahl_GK_VV_WZ4->hide();
+
+  BedeutungGK = benannt(new QLabel(QString::fromUtf8(lastaro3d::BedeutungGelaende(2).data()), g), "BedeutungGK");
+  BedeutungGK->setGeometry(12, 182, 426, 36);
+  BedeutungGK->setWordWrap(true);
+  BedeutungGK->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BedeutungGK->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  {
+    QPalette p = BedeutungGK->palette();
+    p.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+    BedeutungGK->setPalette(p);
+  }
+
+  text(g, QStringLiteral("Standort in exponierter Lage?"), 12, 238);
+  ExpLageBox = benannt(new wind::Radiogruppe(QString(), {QStringLiteral("Nein"), QStringLiteral("Ja")}, 2, g), "ExpLageBox");
+  ExpLageBox->setGeometry(236, 226, 160, 38);
+
+  Feld_ct = zeile(276, QStringLiteral("Topographiebeiwert:"), QStringLiteral("c<sub>t</sub> ="), "Feld_ct",
+                  QStringLiteral("1.00"), QStringLiteral("[-]"));
+  wind::setzeFeldAktiv(Feld_ct, false);
+
+  text(g, QStringLiteral("Höhe über dem Meeresspiegel:"), 12, 312);
+  u800m = option(g, "u800m", QStringLiteral("Standort liegt unterhalb von 800m"), 24, 332, 400);
+  o800m = option(g, "o800m", QStringLiteral("Der Standort liegt in einer Höhe von:"), 24, 356, 260);
+  Feld_HMS = feld(g, "Feld_HMS", QStringLiteral("800"), 290, 355, 60);
+  text(g, QStringLiteral("[m]"), 360, 358);
+  wind::setzeFeldAktiv(Feld_HMS, false);
+  wind::setzeTabstop(Feld_HMS, false);
+
+  ErhoehungsF = text(g, QStringLiteral("Erhöhungsfaktor:                [-]"), 44, 386, "ErhoehungsF");
+  Feld_ErhF = feld(g, "Feld_ErhF", QStringLiteral("1.00"), 150, 382, 44);
+  Feld_ErhF->setReadOnly(true);
+  wind::setzeTabstop(Feld_ErhF, false);
+  ErhoehungsF->hide();
+  Feld_ErhF->hide();
+
+  auto* hoehe = new QButtonGroup(g);
+  hoehe->addButton(u800m);
+  hoehe->addButton(o800m);
+  auto* verfahren = new QButtonGroup(BerechnungsV);
+  verfahren->addButton(BV_AV);
+  verfahren->addButton(BV_VV);
+  verfahren->addButton(BV_K1);
+  BV_AV->setChecked(true);
+  u800m->setChecked(true);
+}
+
+void TForm1::gruppeGeometrie(QWidget* seite) {
+  Gebaeudegeometrie = benannt(new QGroupBox(QStringLiteral("Gebäudegeometrie"), seite), "Gebaeudegeometrie");
+  Gebaeudegeometrie->setGeometry(466, 6, 452, 434);
+  auto* g = Gebaeudegeometrie;
+  Auswahl_Dach = benannt(new wind::Radiogruppe(QString(), {QStringLiteral("Flachdach"), QStringLiteral("Satteldach")}, 1, g), "Auswahl_Dach");
+  Auswahl_Dach->setGeometry(12, 22, 150, 58);
+  BildFlachdach = benannt(new QLabel(g), "BildFlachdach");
+  BildFlachdach->setGeometry(210, 18, 230, 160);
+  BildFlachdach->setPixmap(dachskizze(false));
+  BildSatteldach = benannt(new QLabel(g), "BildSatteldach");
+  BildSatteldach->setGeometry(210, 18, 230, 160);
+  BildSatteldach->setPixmap(dachskizze(true));
+  BildSatteldach->hide();
+
+  Abmessungen = text(g, QStringLiteral("Abmessungen [m]:"), 12, 96, "Abmessungen");
+  auto massZeile = [&](int y, const char* lname, const QString& ltext, const QString& symbol,
+                       const char* fname, const QString& wert) {
+    auto* l = text(g, ltext, 12, y + 3, lname);
+    auto* s = text(g, symbol, 96, y + 3);
+    auto* f = feld(g, fname, wert, 130, y, 60);
+    return std::tuple{l, s, f};
+  };
+  auto [lb, sb, fb] = massZeile(118, "L_Breite", QStringLiteral("Breite"), QStringLiteral("B ="), "Feld_Breite", QStringLiteral("20.00"));
+  L_Breite = lb; Feld_Breite = fb; (void)sb;
+  auto [ll, sl, fl] = massZeile(144, "L_Laenge", QStringLiteral("Länge"), QStringLiteral("L ="), "Feld_Laenge", QStringLiteral("30.00"));
+  L_Laenge = ll; Feld_Laenge = fl; (void)sl;
+  L_Hoehe1 = text(g, QStringLiteral("Höhe"), 12, 173, "L_Hoehe1");
+  text(g, QStringLiteral("H  ="), 96, 173);
+  L_H1index = text(g, QStringLiteral("F"), 106, 180, "L_H1index");
+  Feld_Hoehe1 = feld(g, "Feld_Hoehe1", QStringLiteral("12.00"), 130, 170, 60);
+  L_Hoehe2 = text(g, QStringLiteral("Traufhöhe"), 12, 199, "L_Hoehe2");
+  L_H2gleich = text(g, QStringLiteral("H  ="), 96, 199, "L_H2gleich");
+  L_H2index = text(g, QStringLiteral("T"), 106, 206, "L_H2index");
+  Feld_Hoehe2 = feld(g, "Feld_Hoehe2", QStringLiteral("10.50"), 130, 196, 60);
+  for (QWidget* w : std::initializer_list<QWidget*>{L_H1index, L_Hoehe2, L_H2gleich, L_H2index, Feld_Hoehe2})
+    w->hide();
+  for (QLabel* i : {L_H1index, L_H2index}) {
+    QFont f = i->font();
+    f.setPixelSize(10);
+    i->setFont(f);
+  }
+  L_Winkel = text(g, QStringLiteral("Winkel:"), 12, 225, "L_Winkel");
+  L_alpha = text(g, QStringLiteral("\u03B1"), 98, 225, "L_alpha");
+  L_alphagleich = text(g, QStringLiteral("="), 110, 225, "L_alphagleich");
+  Feld_alpha = feld(g, "Feld_alpha", QStringLiteral("5.00"), 130, 222, 60);
+  Feld_alpha->setReadOnly(true);
+  wind::setzeFeldAktiv(Feld_alpha, false);
+  L_alphaEinheit = text(g, QStringLiteral("[°]"), 198, 225, "L_alphaEinheit");
+  for (QWidget* w : std::initializer_list<QWidget*>{L_Winkel, L_alpha, L_alphagleich, Feld_alpha, L_alphaEinheit})
+    w->hide();
+
+  Check_Attika = benannt(new QCheckBox(g), "Check_Attika");
+  Check_Attika->setGeometry(230, 200, 20, 20);
+  M_Attika = benannt(new QLabel(QStringLiteral("mit Attika, abgerundetem\noder abgeschrägtem\nTraufbereich"), g), "M_Attika");
+  M_Attika->setGeometry(252, 196, 190, 48);
+  M_Attika->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  M_Attika->setBuddy(Check_Attika);
+
+  L_Oeffnung = text(g, QStringLiteral("Öffnungen:"), 12, 262, "L_Oeffnung");
+  RB_kOeffnungen = option(g, "RB_kOeffnungen", QStringLiteral("Keine Öffnungen > 1% je Wandfläche vorhanden"), 12, 284);
+  RB_Oeffnungen = option(g, "RB_Oeffnungen", QStringLiteral("Eingabe der Öffnungsflächen je Wandfläche  [m²]"), 12, 306);
+  auto* oeffnungen = new QButtonGroup(g);
+  oeffnungen->addButton(RB_kOeffnungen);
+  oeffnungen->addButton(RB_Oeffnungen);
+  L_Giebelwand1 = text(g, QStringLiteral("Giebelwand (vorne):"), 30, 340, "L_Giebelwand1");
+  Feld_OefGw1 = feld(g, "Feld_OefGw1", QStringLiteral("0.00"), 160, 337, 52);
+  L_Giebelwand2 = text(g, QStringLiteral("Giebelwand (hinten):"), 30, 368, "L_Giebelwand2");
+  Feld_OefGw2 = feld(g, "Feld_OefGw2", QStringLiteral("0.00"), 160, 365, 52);
+  L_Traufwand1 = text(g, QStringLiteral("Traufwand (rechts):"), 236, 340, "L_Traufwand1");
+  Feld_OefTw1 = feld(g, "Feld_OefTw1", QStringLiteral("0.00"), 370, 337, 52);
+  L_Traufwand2 = text(g, QStringLiteral("Traufwand (links):"), 236, 368, "L_Traufwand2");
+  Feld_OefTw2 = feld(g, "Feld_OefTw2", QStringLiteral("0.00"), 370, 365, 52);
+  for (QWidget* w : std::initializer_list<QWidget*>{L_Giebelwand1, L_Giebelwand2, L_Traufwand1, L_Traufwand2,
+                                                     Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2})
+    w->hide();
+}
+
+void TForm1::gruppeFlaeche(QWidget* seite) {
+  GB_Area = benannt(new QGroupBox(QStringLiteral("Lasteinzugsfläche zur Berechnung ..."), seite), "GB_Area");
+  GB_Area->setGeometry(466, 446, 452, 126);
+  auto* g = GB_Area;
+  RB_Area1 = option(g, "RB_Area1", QStringLiteral("des Tragwerks nach DIN 1055-4 (A > 10m²)"), 12, 22);
+  RB_Area2 = option(g, "RB_Area2", QStringLiteral("von Ankerkräften nach DIN 1055-4 (A < 10m²)"), 12, 44);
+  RB_Area3 = option(g, "RB_Area3", QStringLiteral("des Tragwerks mit A > 10m²"), 12, 66);
+  auto* flaechen = new QButtonGroup(g);
+  for (auto* r : {RB_Area1, RB_Area2, RB_Area3}) flaechen->addButton(r);
+  RB_Area1->setChecked(true);
+  L_Area = text(g, QStringLiteral("A =                m²"), 36, 96, "L_Area");
+  E_Area = feld(g, "E_Area", QStringLiteral("10.0"), 60, 93, 48);
+  L_Area->hide();
+  E_Area->hide();
+}
+
+void TForm1::seite2Anlegen(QWidget* seite) {
+  auto bild = [&](const char* name, int x, int y, int b, int h) {
+    auto* l = benannt(new QLabel(seite), name);
+    l->setGeometry(x, y, b, h);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+  };
+  Image1 = bild("Image1", 0, 0, 505, 457);
+  Image2 = bild("Image2", 408, 0, 505, 457);
+  Image6 = bild("Image6", 8, 500, 200, 170);
+  Image8 = bild("Image8", 216, 500, 200, 170);
+  Image9 = bild("Image9", 424, 500, 200, 170);
+  Image7 = bild("Image7", 632, 500, 200, 170);
+  Edit1 = beschriftung(seite, "Edit1", QStringLiteral("Abmessungen [m]"), 8, 470, 200);
+  Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 216, 470, 200);
+  Edit3 = beschriftung(seite, "Edit3", QStringLiteral("Innendruck bei Windanströmung von:"), 424, 470, 260);
+  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 632, 470, 60);
+  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 692, 470, 60);
+  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 752, 470, 60);
+  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 812, 470, 60);
+  L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 845, 520);
+  L_Druck = text(seite, QStringLiteral("Druck"), 865, 519, "L_Druck");
+  L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 845, 542);
+  L_Sog = text(seite, QStringLiteral("Sog"), 865, 541, "L_Sog");
+  L_Lila_DS = farbfeld(seite, "L_Lila_DS", QColor(128, 0, 128), 845, 564);
+  L_DS = text(seite, QStringLiteral("Druck / Sog"), 865, 563, "L_DS");
+  Bit_Ansicht = benannt(new QPushButton(QStringLiteral("Rückansicht"), seite), "Bit_Ansicht");
+  Bit_Ansicht->setGeometry(835, 600, 84, 28);
+  Skalierung = benannt(new QScrollBar(Qt::Horizontal, seite), "Skalierung");
+  Skalierung->setRange(0, 6);
+  Skalierung->setPageStep(1);
+  Skalierung->setValue(3);
+  Skalierung->setGeometry(835, 640, 84, 18);
+}
+
+void TForm1::leisteAnlegen() {
+  GroupBox1 = benannt(new QGroupBox(this), "GroupBox1");
+  GroupBox1->setGeometry(0, 707, 931, 60);
+  BitBtn1 = benannt(new QPushButton(QStringLiteral("  Kurzhilfe"), GroupBox1), "BitBtn1");
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  BitBtn1->setGeometry(10, 13, 130, 34);
+  B_Projekt_oeffnen = benannt(new QPushButton(QStringLiteral("Projekt öffnen…"), GroupBox1), "B_Projekt_oeffnen");
+  B_Projekt_oeffnen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  B_Projekt_oeffnen->setGeometry(300, 13, 160, 34);
+  B_Projekt_speichern = benannt(new QPushButton(QStringLiteral("Projekt speichern…"), GroupBox1), "B_Projekt_speichern");
+  B_Projekt_speichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  B_Projekt_speichern->setGeometry(472, 13, 160, 34);
+  BitBtn2 = benannt(new QPushButton(QStringLiteral("  Beenden"), GroupBox1), "BitBtn2");
+  BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  BitBtn2->setGeometry(791, 13, 130, 34);
+}
+
+void TForm1::verbinden() {
+  for (QLineEdit* f : {Edit8, Edit9, Edit10, Edit11, Feld_roh, Feld_ct, Feld_HMS, Feld_Breite, Feld_Laenge,
+                       Feld_Hoehe1, Feld_Hoehe2, Feld_alpha, Feld_OefGw1, Feld_OefGw2, Feld_OefTw1,
+                       Feld_OefTw2, E_Area})
+    wind::Eingabepruefung::installieren(f);
+  for (QLineEdit* f : {Feld_roh, Feld_ct, Feld_HMS, Feld_Laenge, Feld_alpha, Edit8, Edit9, Edit10, Edit11, E_Area})
+    wind::BeimVerlassen(f, [this, f] { PruefungNULL(f); });
+  for (QLineEdit* f : {Feld_Breite, Feld_Hoehe1, Feld_Hoehe2})
+    wind::BeimVerlassen(f, [this, f] { Dachneigung2(f); });
+  for (QLineEdit* f : {Feld_Vref, Feld_roh, Feld_ct, Feld_ErhF, Edit8, Edit9, Edit10, Edit11})
+    connect(f, &QLineEdit::textChanged, this, &TForm1::Berechnung_qref);
+  connect(Feld_HMS, &QLineEdit::textChanged, this, &TForm1::Berechnung_Erhoeungsfaktor);
+
+  connect(BV_AV, &QRadioButton::clicked, this, &TForm1::GK_BoxWechsel);
+  connect(BV_VV, &QRadioButton::clicked, this, &TForm1::GK_BoxWechsel);
+  connect(BV_K1, &QRadioButton::clicked, this, &TForm1::Solari);
+  // A selection in the zone list fires its click, then its change.
+  connect(Auswahl_WZ, &QComboBox::activated, this, [this] {
+    GK_BoxWechsel();
+    Referenzgeschwindigkeit();
+  });
+  for (QComboBox* l : {Auswahl_GK_AV, Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4})
+    connect(l, &QComboBox::activated, this, &TForm1::VeraenderungGK);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::LinkWZKClick);
+  connect(ExpLageBox, &wind::Radiogruppe::geklickt, this, &TForm1::Bestimmung_von_ct);
+  connect(u800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
+  connect(o800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
+
+  connect(Auswahl_Dach, &wind::Radiogruppe::geklickt, this, &TForm1::Anpassung_Eingabemaske);
+  connect(Check_Attika, &QCheckBox::clicked, this, &TForm1::Attika_Formular_Aufrufen);
+  connect(RB_kOeffnungen, &QRadioButton::clicked, this, &TForm1::Eingabe_Oeffnungen);
+  connect(RB_Oeffnungen, &QRadioButton::clicked, this, &TForm1::Eingabe_Oeffnungen);
+  for (QRadioButton* r : {RB_Area1, RB_Area2, RB_Area3})
+    connect(r, &QRadioButton::clicked, this, [this, r] { Flaeche_waehlen(r); });
+
+  connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this, [this](int) { Skalierung_Reset(); });
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+}
+
+void TForm1::Programmstart() {
+  TabbedNotebook1->setCurrentIndex(0);
+  Auswahl_WZ->setCurrentIndex(1);
+  Auswahl_GK_AV->setCurrentIndex(1);
+  ExpLageBox->setzeItemIndex(0);
+  u800m->click();
+  BV_AV->click();
+  m_.qref = static_cast<float>(lies(Feld_qref));
+  BedeutungGK->setText(QString::fromUtf8(lastaro3d::BedeutungGelaende(2).data()));
+  Auswahl_Dach->setzeItemIndex(0);
+  RB_kOeffnungen->click();
+  m_.Rueckansicht = 0.0f;
+  m_.Tiefenteiler = 2.0f;
+  m_.Area = 10.0f;
+  m_.Skalierungsfaktor = 1.0f;
+  m_.Richtung = 1.0f;
+  m_.Abstandsteiler = 4.0f;
+  setWindowTitle(kTitel);
+}
+
+void TForm1::PruefungNULL(QLineEdit* feld) {
+  if (!(lies(feld) > 0.0)) {
+    feld->setText(QStringLiteral("1"));
+    wind::Meldungsdienst::zeigen(this, kNullText);
+  }
+}
+
+void TForm1::BitBtn1Click() { wind::HilfeOeffnen(this, QStringLiteral("Lastaro3D.pdf"), kHilfeFehler); }
+
+void TForm1::BitBtn2Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+  // Closing the main window ends the program, whatever secondary window is still open.
+  if (Attika_) Attika_->hide();
+  if (WindZKarte_) WindZKarte_->hide();
+  ereignis->accept();
+}
+
+void TForm1::Referenzgeschwindigkeit() {
+  m_.vref = lastaro3d::Referenzgeschwindigkeit(Auswahl_WZ->currentIndex());
+  schreibe(Feld_Vref, Format(m_.vref, 4, 1));
+}
+
+void TForm1::Berechnung_qref() {
+  m_.roh = wind::Single(lies(Feld_roh));
+  m_.ct = wind::Single(lies(Feld_ct));
+  m_.ErhF = wind::Single(lies(Feld_ErhF));
+  m_.vref = wind::Single(lies(Feld_Vref));
+  // A result beyond the range of Single (absurd inputs) leaves q_ref as it was.
+  if (auto q = lastaro3d::Berechnung_qref(m_.vref, m_.roh, m_.ct, m_.ErhF)) {
+    m_.qref = *q;
+    schreibe(Feld_qref, Format(m_.qref, 4, 2));
+  }
+}
+
+QComboBox* TForm1::vereinfachteListeDerZone() const {
+  switch (Auswahl_WZ->currentIndex()) {
+    case 0: return Auswahl_GK_VV_WZ1;
+    case 1:
+    case 2: return Auswahl_GK_VV_WZ23;
+    case 3: return Auswahl_GK_VV_WZ4;
+    default: return nullptr;
+  }
+}
+
+void TForm1::VeraenderungGK() {
+  if (BV_AV->isChecked()) {
+    if (Auswahl_GK_AV->currentIndex() >= 0)
+      m_.GK = lastaro3d::GelaendecodeAllgemein(Auswahl_GK_AV->currentIndex());
+  } else if (BV_VV->isChecked()) {
+    const QComboBox* liste = vereinfachteListeDerZone();
+    if (auto code = lastaro3d::GelaendecodeVereinfacht(Auswahl_WZ->currentIndex(),
+                                                        liste ? liste->currentIndex() : -1))
+      m_.GK = *code;
+  }
+  BedeutungGK->setText(QString::fromUtf8(lastaro3d::BedeutungGelaende(m_.GK).data()));
+}
+
+void TForm1::GK_BoxWechsel() {
+  VeraenderungGK();
+  if (BV_AV->isChecked()) {
+    Auswahl_GK_AV->show();
+    for (QComboBox* l : {Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4}) l->hide();
+  } else if (BV_VV->isChecked()) {
+    Auswahl_GK_AV->hide();
+    QComboBox* liste = vereinfachteListeDerZone();
+    for (QComboBox* l : {Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4}) l->setVisible(l == liste);
+    if (liste) liste->setCurrentIndex(0);
+    if (ExpLageBox->itemIndex() == 1) wind::Meldungsdienst::zeigen(this, kExponiertVV);
+    if (o800m->isChecked()) wind::Meldungsdienst::zeigen(this, kHoeheVV);
+  }
+  VeraenderungGK();
+  Solari();
+}
+
+void TForm1::Bestimmung_von_ct() {
+  if (ExpLageBox->itemIndex() == 1) {
+    wind::setzeFeldAktiv(Feld_ct, true);
+    if (BV_VV->isChecked()) wind::Meldungsdienst::zeigen(this, kExponiertVV);
+  } else if (ExpLageBox->itemIndex() == 0) {
+    m_.ct = 1.0f;
+    schreibe(Feld_ct, Format(1.0, 4, 2));
+    wind::setzeFeldAktiv(Feld_ct, false);
+  }
+}
+
+void TForm1::Berechnung_Erhoeungsfaktor() {
+  if (u800m->isChecked()) {
+    wind::setzeFeldAktiv(Feld_HMS, false);
+    m_.ErhF = 1.0f;
+    Feld_ErhF->hide();
+    ErhoehungsF->hide();
+    schreibe(Feld_ErhF, Format(1.0, 4, 2));
+  } else if (o800m->isChecked()) {
+    wind::setzeFeldAktiv(Feld_HMS, true);
+    wind::setzeTabstop(Feld_HMS, true);
+    m_.HMS = wind::Single(lies(Feld_HMS));
+    m_.ErhF = lastaro3d::Erhoehungsfaktor(m_.HMS);
+    Feld_ErhF->show();
+    ErhoehungsF->show();
+    schreibe(Feld_ErhF, Format(m_.ErhF, 4, 2));
+    if (BV_VV->isChecked() && m_.HMS > 800.0f) wind::Meldungsdienst::zeigen(this, kHoeheVV);
+  }
+}
+
+void TForm1::LinkWZKClick() {
+  WindZKarte_->show();
+  WindZKarte_->raise();
+  WindZKarte_->activateWindow();
+}
+
+void TForm1::Solari() {
+  const bool solari = BV_K1->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Label6, Label7, Label8, Label9, Label10, Edit8, Edit9, Edit10, Edit11})
+    w->setVisible(solari);
+  for (QWidget* w : std::initializer_list<QWidget*>{RB_Area1, RB_Area2, RB_Area3}) w->setVisible(!solari);
+  // The area field belongs to the option that shows it: hidden with the options, and shown
+  // again with them when that option is still chosen.
+  const bool flaecheEingeben = !solari && (RB_Area2->isChecked() || RB_Area3->isChecked());
+  L_Area->setVisible(flaecheEingeben);
+  E_Area->setVisible(flaecheEingeben);
+}
+
+void TForm1::Dachneigung_schreiben(double hoehe1, double hoehe2, double breite) {
+  // A width of 0 gives no pitch; the field keeps its text.
+  if (breite == 0.0) return;
+  const double alpha = std::atan((hoehe1 - hoehe2) / (breite / 2.0)) * 180.0 / std::numbers::pi;
+  if (std::isfinite(alpha)) schreibe(Feld_alpha, Format(alpha, 4, 2));
+}
+
+void TForm1::Anpassung_Eingabemaske() {
+  const bool sattel = Auswahl_Dach->itemIndex() == 1;
+  BildFlachdach->setVisible(!sattel);
+  BildSatteldach->setVisible(sattel);
+  L_Breite->setText(sattel ? QStringLiteral("Giebelwand") : QStringLiteral("Breite"));
+  L_Laenge->setText(sattel ? QStringLiteral("Traufwand") : QStringLiteral("Länge"));
+  L_Hoehe1->setText(sattel ? QStringLiteral("Firsthöhe") : QStringLiteral("Höhe"));
+  L_Hoehe2->setText(QStringLiteral("Traufhöhe"));
+  for (QWidget* w : std::initializer_list<QWidget*>{L_H1index, L_H2index, L_Hoehe2, L_H2gleich, Feld_Hoehe2,
+                                                     L_Winkel, L_alpha, L_alphagleich, Feld_alpha, L_alphaEinheit})
+    w->setVisible(sattel);
+  Check_Attika->setVisible(!sattel);
+  M_Attika->setVisible(!sattel);
+  if (!sattel) {
+    if (!Check_Attika->isChecked()) {
+      Feld_Hoehe1->setEnabled(true);
+    } else {
+      Feld_Hoehe1->setEnabled(false);
+      Feld_Hoehe1->setText(QString::fromStdString(Attika_ ? Attika_->Gesamthoehe_Text : std::string()));
+    }
+  } else {
+    Feld_Hoehe1->setEnabled(true);
+    Dachneigung_schreiben(lies(Feld_Hoehe1), lies(Feld_Hoehe2), lies(Feld_Breite));
+  }
+}
+
+void TForm1::Dachneigung2(QLineEdit* feld) {
+  m_.Hoehe1 = wind::Single(lies(Feld_Hoehe1));
+  m_.Hoehe2 = wind::Single(lies(Feld_Hoehe2));
+  m_.Breite = wind::Single(lies(Feld_Breite));
+  const double hoehe1 = m_.Hoehe1, hoehe2 = m_.Hoehe2, breite = m_.Breite;
+  if (!(lies(feld) > 0.0)) {
+    feld->setText(QStringLiteral("1"));
+    wind::Meldungsdienst::zeigen(this, kNullText);
+  }
+  const bool sattel = Auswahl_Dach->itemIndex() == 1;
+  if (sattel && !(hoehe1 >= hoehe2)) wind::Meldungsdienst::zeigen(this, kFirstText);
+  if (sattel) Dachneigung_schreiben(hoehe1, hoehe2, breite);
+}
+
+void TForm1::Attika_Formular_Aufrufen() {
+  if (Check_Attika->isChecked()) {
+    Attika_->show();
+    Attika_->raise();
+  } else {
+    Feld_Hoehe1->setEnabled(true);
+  }
+}
+
+void TForm1::Eingabe_Oeffnungen() {
+  const bool zeigen = RB_Oeffnungen->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{L_Giebelwand1, L_Giebelwand2, L_Traufwand1, L_Traufwand2,
+                                                     Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2})
+    w->setVisible(zeigen);
+}
+
+void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
+  if (knopf == RB_Area1) {
+    L_Area->hide();
+    E_Area->hide();
+    E_Area->setText(QStringLiteral("10.0"));
+  } else {
+    L_Area->show();
+    E_Area->show();
+    if (knopf == RB_Area3) wind::Meldungsdienst::zeigen(this, kFlaecheText);
+  }
+}
+
+void TForm1::Skalierung_Reset() {}
+
+void TForm1::ErgebnisseiteZeigen() { TabbedNotebook1->setCurrentIndex(1); }
+
+QJsonObject TForm1::Ergebnisse() const {
+  using wind::SingleAlsDezimal;
+  return QJsonObject{{QStringLiteral("vref"), SingleAlsDezimal(m_.vref)},
+                     {QStringLiteral("qref"), SingleAlsDezimal(m_.qref)},
+                     {QStringLiteral("roh"), SingleAlsDezimal(m_.roh)},
+                     {QStringLiteral("ct"), SingleAlsDezimal(m_.ct)},
+                     {QStringLiteral("ErhF"), SingleAlsDezimal(m_.ErhF)},
+                     {QStringLiteral("HMS"), SingleAlsDezimal(m_.HMS)},
+                     {QStringLiteral("GK"), m_.GK}};
+}
+
+QComboBox* TForm1::sichtbareGelaendeliste() const {
+  for (QComboBox* l : {Auswahl_GK_AV, Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4})
+    if (!l->isHidden()) return l;
+  return Auswahl_GK_AV;
+}
+
+QList<wind::Schritt> TForm1::Projektschritte() const {
+  QList<wind::Schritt> s;
+  auto text = [](const QLineEdit* f) { return QJsonValue(f->text().trimmed()); };
+  auto feldSchritt = [&](const QLineEdit* f) { s.append({f->objectName(), text(f)}); };
+
+  // The decay factors are only editable with the Solari method; they keep their text when
+  // another method is chosen, so they come first.
+  const QList<QLineEdit*> abkling = {Edit8, Edit9, Edit10, Edit11};
+  bool abklingGeaendert = false;
+  for (const QLineEdit* f : abkling) abklingGeaendert |= f->text() != QStringLiteral("4.5");
+  if (abklingGeaendert || BV_K1->isChecked()) {
+    s.append({QStringLiteral("BV_K1"), true});
+    for (const QLineEdit* f : abkling) feldSchritt(f);
+  }
+
+  // Method, zone and terrain. The six-item list is set with the general method; a simplified
+  // list is set after choosing that method in a zone that shows it. With the Solari method the
+  // list that was shown before stays shown, possibly for another zone.
+  const QComboBox* sichtbar = sichtbareGelaendeliste();
+  const int zone = Auswahl_WZ->currentIndex();
+  int zoneFuerListe = zone;
+  if (sichtbar == Auswahl_GK_VV_WZ1) zoneFuerListe = 0;
+  if (sichtbar == Auswahl_GK_VV_WZ23 && zone != 1 && zone != 2) zoneFuerListe = 1;
+  if (sichtbar == Auswahl_GK_VV_WZ4) zoneFuerListe = 3;
+  s.append({QStringLiteral("BV_AV"), true});
+  s.append({QStringLiteral("Auswahl_WZ"), kZonen.value(zoneFuerListe)});
+  s.append({QStringLiteral("Auswahl_GK_AV"), Auswahl_GK_AV->currentText()});
+
+  // The load-area options are hidden with the Solari method but keep their choice.
+  for (QRadioButton* r : {RB_Area1, RB_Area2, RB_Area3})
+    if (r->isChecked()) s.append({r->objectName(), true});
+  if (!RB_Area1->isChecked()) feldSchritt(E_Area);
+
+  if (sichtbar != Auswahl_GK_AV) {
+    s.append({QStringLiteral("BV_VV"), true});
+    s.append({sichtbar->objectName(), sichtbar->currentText()});
+  }
+  if (BV_K1->isChecked()) s.append({QStringLiteral("BV_K1"), true});
+  if (zone != zoneFuerListe) s.append({QStringLiteral("Auswahl_WZ"), kZonen.value(zone)});
+
+  feldSchritt(Feld_roh);
+  s.append({QStringLiteral("ExpLageBox"), ExpLageBox->itemText()});
+  if (ExpLageBox->itemIndex() == 1) feldSchritt(Feld_ct);
+  if (o800m->isChecked()) {
+    s.append({QStringLiteral("o800m"), true});
+    feldSchritt(Feld_HMS);
+  } else {
+    s.append({QStringLiteral("u800m"), true});
+  }
+
+  // Building. With a duopitch roof the heights go in an order that never passes a ridge
+  // lower than the eaves on the way (which would warn), starting from 12.00 / 10.50.
+  s.append({QStringLiteral("Auswahl_Dach"), Auswahl_Dach->itemText()});
+  QList<const QLineEdit*> masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe1, Feld_Hoehe2};
+  if (lies(Feld_Hoehe1) < 10.5) masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe2, Feld_Hoehe1};
+  for (const QLineEdit* f : masse)
+    if (!f->isHidden() && f->isEnabled()) feldSchritt(f);
+  if (RB_Oeffnungen->isChecked()) {
+    s.append({QStringLiteral("RB_Oeffnungen"), true});
+    for (const QLineEdit* f : {Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2}) feldSchritt(f);
+  }
+  return s;
+}
+
+std::unique_ptr<TForm1> ErstelleLastaro3D() { return std::make_unique<TForm1>(); }

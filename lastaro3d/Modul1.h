@@ -1,0 +1,147 @@
+#pragma once
+// Lastaro3D's main window: the input page (method, site, building, load area) and the
+// result page with the two building views.
+
+#include "Eingabemodell.h"
+#include "Projektdatei.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace wind {
+class Radiogruppe;
+}
+
+class TAttika;
+class TWindZKarte;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* eltern = nullptr);
+  ~TForm1() override;
+
+  const lastaro3d::Eingabemodell& modell() const { return m_; }
+  TAttika* attika() const { return Attika_; }
+  TWindZKarte* karte() const { return WindZKarte_; }
+
+  // The inputs as project steps that reproduce this state from the start-up defaults.
+  QList<wind::Schritt> Projektschritte() const;
+  // The values that --calc reports.
+  QJsonObject Ergebnisse() const;
+  // What happens when the user goes on to the result page.
+  void ErgebnisseiteZeigen();
+
+  // Handlers.
+  void Programmstart();
+  void PruefungNULL(QLineEdit* feld);
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void Referenzgeschwindigkeit();
+  void Berechnung_qref();
+  void VeraenderungGK();
+  void GK_BoxWechsel();
+  void Bestimmung_von_ct();
+  void Berechnung_Erhoeungsfaktor();
+  void LinkWZKClick();
+  void Solari();
+  void Anpassung_Eingabemaske();
+  void Dachneigung2(QLineEdit* feld);
+  void Attika_Formular_Aufrufen();
+  void Eingabe_Oeffnungen();
+  void Flaeche_waehlen(QRadioButton* knopf);
+  void Skalierung_Reset();
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  void seite1Anlegen(QWidget* seite);
+  void gruppeVerfahren(QWidget* seite);
+  void gruppeStandort(QWidget* seite);
+  void gruppeGeometrie(QWidget* seite);
+  void gruppeFlaeche(QWidget* seite);
+  void seite2Anlegen(QWidget* seite);
+  void leisteAnlegen();
+  void verbinden();
+  QComboBox* sichtbareGelaendeliste() const;
+  QComboBox* vereinfachteListeDerZone() const;
+  void Dachneigung_schreiben(double hoehe1, double hoehe2, double breite);
+
+  lastaro3d::Eingabemodell m_;
+
+ public:
+  // Controls, named as in the designer.
+  QTabWidget* TabbedNotebook1 = nullptr;
+  // Method.
+  QGroupBox* BerechnungsV = nullptr;
+  QRadioButton *BV_AV = nullptr, *BV_VV = nullptr, *BV_K1 = nullptr;
+  QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+  QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr;
+  // Site.
+  QGroupBox* Standort = nullptr;
+  QComboBox* Auswahl_WZ = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QLineEdit *Feld_Vref = nullptr, *Feld_qref = nullptr, *Feld_roh = nullptr;
+  QComboBox *Auswahl_GK_AV = nullptr, *Auswahl_GK_VV_WZ1 = nullptr, *Auswahl_GK_VV_WZ23 = nullptr,
+            *Auswahl_GK_VV_WZ4 = nullptr;
+  QLabel* BedeutungGK = nullptr;
+  wind::Radiogruppe* ExpLageBox = nullptr;
+  QLineEdit* Feld_ct = nullptr;
+  QRadioButton *u800m = nullptr, *o800m = nullptr;
+  QLineEdit* Feld_HMS = nullptr;
+  QLabel* ErhoehungsF = nullptr;
+  QLineEdit* Feld_ErhF = nullptr;
+  // Building.
+  QGroupBox* Gebaeudegeometrie = nullptr;
+  wind::Radiogruppe* Auswahl_Dach = nullptr;
+  QLabel *BildFlachdach = nullptr, *BildSatteldach = nullptr, *Abmessungen = nullptr;
+  QLabel *L_Breite = nullptr, *L_Laenge = nullptr, *L_Hoehe1 = nullptr, *L_H1index = nullptr;
+  QLabel *L_Hoehe2 = nullptr, *L_H2gleich = nullptr, *L_H2index = nullptr;
+  QLabel *L_Winkel = nullptr, *L_alpha = nullptr, *L_alphagleich = nullptr, *L_alphaEinheit = nullptr;
+  QLineEdit *Feld_Breite = nullptr, *Feld_Laenge = nullptr, *Feld_Hoehe1 = nullptr,
+            *Feld_Hoehe2 = nullptr, *Feld_alpha = nullptr;
+  QCheckBox* Check_Attika = nullptr;
+  QLabel* M_Attika = nullptr;
+  QLabel* L_Oeffnung = nullptr;
+  QRadioButton *RB_kOeffnungen = nullptr, *RB_Oeffnungen = nullptr;
+  QLabel *L_Giebelwand1 = nullptr, *L_Giebelwand2 = nullptr, *L_Traufwand1 = nullptr,
+         *L_Traufwand2 = nullptr;
+  QLineEdit *Feld_OefGw1 = nullptr, *Feld_OefGw2 = nullptr, *Feld_OefTw1 = nullptr,
+            *Feld_OefTw2 = nullptr;
+  // Load area.
+  QGroupBox* GB_Area = nullptr;
+  QRadioButton *RB_Area1 = nullptr, *RB_Area2 = nullptr, *RB_Area3 = nullptr;
+  QLabel* L_Area = nullptr;
+  QLineEdit* E_Area = nullptr;
+  // Result page.
+  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image6 = nullptr, *Image7 = nullptr,
+         *Image8 = nullptr, *Image9 = nullptr;
+  QLabel *L_Rot_Druck = nullptr, *L_Druck = nullptr, *L_Blau_Sog = nullptr, *L_Sog = nullptr,
+         *L_Lila_DS = nullptr, *L_DS = nullptr;
+  QPushButton* Bit_Ansicht = nullptr;
+  QScrollBar* Skalierung = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+            *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr;
+  // Bottom bar.
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *B_Projekt_oeffnen = nullptr,
+              *B_Projekt_speichern = nullptr;
+
+ private:
+  TAttika* Attika_ = nullptr;
+  TWindZKarte* WindZKarte_ = nullptr;
+};
+
+// The main window with its secondary windows, in the start-up state.
+std::unique_ptr<TForm1> ErstelleLastaro3D();

@@ -1,0 +1,430 @@
+// Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
+#include "Eingabepruefung.h"
+#include "Lastaro3D.h"
+#include "Meldungen.h"
+#include "Modul1.h"
+#include "Programmrahmen.h"
+#include "Projektdatei.h"
+#include "Steuerelemente.h"
+#include "WZKarte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include "Traufbereich_neu7.h"
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using wind::Meldungsdienst::nehmen;
+
+namespace {
+
+QList<wind::Schritt> schritteAus(const char* json) {
+  QList<wind::Schritt> s;
+  for (const QJsonValue& paar : QJsonDocument::fromJson(json).array())
+    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
+  return s;
+}
+
+QStringList texte(const QList<wind::Meldung>& meldungen) {
+  QStringList t;
+  for (const auto& m : meldungen) t << m.text;
+  return t;
+}
+
+const QString kExponiert = QStringLiteral(
+    "Für exponierte Standorte ist das vereinfachte Verfahren nicht zugelassen. Bitte wählen Sie ein anderes "
+    "Berechnungsverfahren.");
+const QString kHoehe = QStringLiteral(
+    "Für Standorte mit einer Höhe > 800 müNN ist das vereinfachte Verfahren nicht zugelassen. Bitte wählen Sie "
+    "ein anderes Berechnungsverfahren.");
+const QString kNull = QStringLiteral("Es muss ein Wert größer als Null eingeben werden.");
+
+}  // namespace
+
+class Modul1Test : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> f;
+  QTemporaryDir ordner;
+
+  void anwenden(const char* json) {
+    wind::Projekttreiber treiber(lastaro3d::Programm().fenster(f.get()));
+    for (const auto& s : schritteAus(json)) {
+      const auto problem = treiber.anwenden(s);
+      QVERIFY2(!problem, qPrintable(s.ziel + ": " + problem.value_or(QString())));
+    }
+  }
+  QJsonObject zustand(QWidget* w) const {
+    return wind::Projekttreiber(lastaro3d::Programm().fenster(w)).fensterZustand();
+  }
+
+ private slots:
+  void initTestCase() {
+    wind::Meldungsdienst::aufzeichnen(true);
+    QVERIFY(ordner.isValid());
+    QDir::setCurrent(ordner.path());  // no help document here
+  }
+  void init() {
+    f = ErstelleLastaro3D();
+    nehmen();
+  }
+  void cleanup() {
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void startzustand() {
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral("Borella     Lastaro-3D (Windlasten auf nicht schwingungsanfällige Bauwerke) - Version 1.0"));
+    QCOMPARE(f->Feld_qref->text(), QStringLiteral("0.39"));
+    QCOMPARE(f->Feld_Vref->text(), QStringLiteral("25.0"));
+    QCOMPARE(f->BedeutungGK->text(),
+             QStringLiteral("Gelände mit Hecken, einzelnen Gehöften,Häusern oder Bäumen, z.B. landwirtschaftliches Gebiet"));
+    QCOMPARE(f->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(f->TabbedNotebook1->tabText(0), QStringLiteral("  Parametereingabe  "));
+    QVERIFY(f->BV_AV->isChecked() && f->u800m->isChecked());
+    QCOMPARE(f->ExpLageBox->itemText(), QStringLiteral("Nein"));
+    QVERIFY(!f->Feld_Vref->isEnabled() && !f->Feld_qref->isEnabled() && !f->Feld_ct->isEnabled());
+    QVERIFY(!f->Feld_HMS->isEnabled() && f->Feld_HMS->focusPolicy() == Qt::ClickFocus);
+    QVERIFY(f->Feld_ErhF->isHidden() && f->ErhoehungsF->isHidden());
+    QVERIFY(!f->Auswahl_GK_AV->isHidden() && f->Auswahl_GK_VV_WZ23->isHidden());
+    QVERIFY(f->Edit8->isHidden() && f->Label7->isHidden() && !f->RB_Area1->isHidden());
+    QVERIFY(f->Feld_Hoehe2->isHidden() && f->Feld_OefGw1->isHidden() && f->E_Area->isHidden());
+    QVERIFY(f->attika()->isHidden() && f->karte()->isHidden());
+    // Before any recomputation q_ref is the rounded field value and v_ref, ρ are 0.
+    QCOMPARE(f->modell().qref, 0.39f);
+    QCOMPARE(f->modell().vref, 0.0f);
+    QCOMPARE(f->modell().roh, 0.0f);
+    QCOMPARE(f->modell().GK, 2);
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // Until the first recomputation q_ref is the rounded 0.39 of the field (rows that write the
+  // texts the fields already hold run no change handler).
+  void qrefKette_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QString>("vref");
+    QTest::addColumn<QString>("qref");
+    QTest::addColumn<QString>("erhf");
+    QTest::addColumn<double>("qrefModell");
+    QTest::addColumn<QStringList>("meldungen");
+    QTest::newRow("Zone I") << R"([["Auswahl_WZ","Windzone I"]])" << "22.5" << "0.32" << "1.00" << 0.31640625 << QStringList{};
+    QTest::newRow("Zone II") << R"([["Auswahl_WZ","Windzone II"]])" << "25.0" << "0.39" << "1.00" << 0.39 << QStringList{};
+    QTest::newRow("Zone III") << R"([["Auswahl_WZ","Windzone III"]])" << "27.5" << "0.47" << "1.00" << 0.47265625 << QStringList{};
+    QTest::newRow("Zone IV") << R"([["Auswahl_WZ","Windzone IV"]])" << "30.0" << "0.56" << "1.00" << 0.5625 << QStringList{};
+    QTest::newRow("c_t 1.2") << R"([["ExpLageBox","Ja"],["Feld_ct","1.2"]])" << "25.0" << "0.56" << "1.00" << 0.5625 << QStringList{};
+    QTest::newRow("Hoehe 800") << R"([["o800m",true],["Feld_HMS","800"]])" << "25.0" << "0.39" << "1.00" << 0.39 << QStringList{};
+    QTest::newRow("Hoehe 1000") << R"([["o800m",true],["Feld_HMS","1000"]])" << "25.0" << "0.47" << "1.20" << 0.46875 << QStringList{};
+    QTest::newRow("Hoehe 1100") << R"([["o800m",true],["Feld_HMS","1100"]])" << "25.0" << "0.51" << "1.30" << 0.5078125 << QStringList{};
+    QTest::newRow("Hoehe 1200") << R"([["o800m",true],["Feld_HMS","1200"]])" << "25.0" << "0.51" << "1.30" << 0.5078125 << QStringList{};
+    QTest::newRow("zurueck unter 800") << R"([["o800m",true],["Feld_HMS","1000"],["u800m",true]])" << "25.0" << "0.39" << "1.00" << 0.390625 << QStringList{};
+    QTest::newRow("Dichte geleert") << R"([["Feld_roh",""]])" << "25.0" << "0.31" << "1.00" << 0.3125 << QStringList{kNull};
+    QTest::newRow("Hoehe 0") << R"([["o800m",true],["Feld_HMS","0"]])" << "25.0" << "0.39" << "1.00" << 0.39 << QStringList{kNull};
+    QTest::newRow("Ja dann Nein") << R"([["ExpLageBox","Ja"],["Feld_ct","1.5"],["ExpLageBox","Nein"]])" << "25.0" << "0.39" << "1.00" << 0.390625 << QStringList{};
+    QTest::newRow("zwei Punkte") << R"([["Feld_roh","1.2.3"]])" << "25.0" << "0.38" << "1.00" << 0.375 << QStringList{};
+  }
+  void qrefKette() {
+    QFETCH(QString, schritte);
+    QFETCH(QString, vref);
+    QFETCH(QString, qref);
+    QFETCH(QString, erhf);
+    QFETCH(double, qrefModell);
+    QFETCH(QStringList, meldungen);
+    anwenden(schritte.toUtf8().constData());
+    QCOMPARE(f->Feld_Vref->text(), vref);
+    QCOMPARE(f->Feld_qref->text(), qref);
+    QCOMPARE(f->Feld_ErhF->text(), erhf);
+    QVERIFY(std::abs(f->modell().qref - qrefModell) < 1e-6);
+    QCOMPARE(texte(nehmen()), meldungen);
+  }
+
+  void hoehenfaktorSichtbarkeit() {
+    anwenden(R"([["o800m",true]])");
+    QVERIFY(f->Feld_HMS->isEnabled() && f->Feld_HMS->focusPolicy() == Qt::StrongFocus);
+    QVERIFY(!f->Feld_ErhF->isHidden() && !f->ErhoehungsF->isHidden());
+    anwenden(R"([["u800m",true]])");
+    QVERIFY(!f->Feld_HMS->isEnabled() && f->Feld_ErhF->isHidden() && f->ErhoehungsF->isHidden());
+    QCOMPARE(f->modell().ErhF, 1.0f);
+  }
+
+  void gelaendelisten_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<int>("gk");
+    QTest::addColumn<QString>("bedeutung");
+    const char* av = R"([["Auswahl_GK_AV","%1"]])";
+    const QStringList kategorien = {"Geländekategorie I", "Geländekategorie II", "Geländekategorie III",
+                                    "Geländekategorie IV", "Mischprofil Binnenland", "Mischprofil Küste"};
+    for (int i = 0; i < kategorien.size(); ++i)
+      QTest::newRow(qPrintable("AV " + kategorien[i])) << QString::fromLatin1(av).arg(kategorien[i])
+                                                       << "Auswahl_GK_AV" << kategorien[i] << i + 1 << QString();
+    QTest::newRow("VV Zone I") << R"([["BV_VV",true],["Auswahl_WZ","Windzone I"]])" << "Auswahl_GK_VV_WZ1"
+                               << "Mischprofil Binnenland" << 5
+                               << "im Binnenland (Mischprofil der Geländekategorien II und III)";
+    QTest::newRow("VV Zone II Kueste") << R"([["BV_VV",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"]])"
+                                       << "Auswahl_GK_VV_WZ23" << "Mischprofil Küste" << 6
+                                       << "in küstennahen Gebieten sowie auf den Inseln der Ostsee (Mischprofil der "
+                                          "Geländekategorien I und II)";
+    QTest::newRow("VV Zone III") << R"([["BV_VV",true],["Auswahl_WZ","Windzone III"]])" << "Auswahl_GK_VV_WZ23"
+                                 << "Mischprofil Binnenland" << 5 << QString();
+    QTest::newRow("VV Zone IV neu gesetzt")
+        << R"([["BV_VV",true],["Auswahl_WZ","Windzone IV"],["Auswahl_GK_VV_WZ4","Mischprofil Küste"],["Auswahl_WZ","Windzone IV"]])"
+        << "Auswahl_GK_VV_WZ4" << "Mischprofil Binnenland" << 5 << QString();
+    QTest::newRow("VV Inseln der Nordsee")
+        << R"([["BV_VV",true],["Auswahl_WZ","Windzone IV"],["Auswahl_GK_VV_WZ4","Inseln der Nordsee"]])"
+        << "Auswahl_GK_VV_WZ4" << "Inseln der Nordsee" << 7 << "Inseln der Nordsee";
+    QTest::newRow("zurueck zu AV") << R"([["Auswahl_GK_AV","Geländekategorie IV"],["BV_VV",true],["BV_AV",true]])"
+                                   << "Auswahl_GK_AV" << "Geländekategorie IV" << 4 << QString();
+    QTest::newRow("Solari behaelt Code")
+        << R"([["Auswahl_GK_AV","Geländekategorie III"],["BV_K1",true],["Auswahl_WZ","Windzone I"]])"
+        << "Auswahl_GK_AV" << "Geländekategorie III" << 3 << "Vorstädte, industrie- oder Gewerbegebiete Wälder";
+  }
+  void gelaendelisten() {
+    QFETCH(QString, schritte);
+    QFETCH(QString, liste);
+    QFETCH(QString, eintrag);
+    QFETCH(int, gk);
+    QFETCH(QString, bedeutung);
+    anwenden(schritte.toUtf8().constData());
+    int sichtbar = 0;
+    for (QComboBox* l : {f->Auswahl_GK_AV, f->Auswahl_GK_VV_WZ1, f->Auswahl_GK_VV_WZ23, f->Auswahl_GK_VV_WZ4}) {
+      if (l->isHidden()) continue;
+      ++sichtbar;
+      QCOMPARE(l->objectName(), liste);
+      QCOMPARE(l->currentText(), eintrag);
+    }
+    QCOMPARE(sichtbar, 1);
+    QCOMPARE(f->modell().GK, gk);
+    if (!bedeutung.isEmpty()) QCOMPARE(f->BedeutungGK->text(), bedeutung);
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  void solariFelder() {
+    anwenden(R"([["RB_Area2",true],["BV_K1",true]])");
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Label7, f->Edit8, f->Edit11})
+      QVERIFY(!w->isHidden());
+    QVERIFY(f->RB_Area1->isHidden() && f->E_Area->isHidden());
+    anwenden(R"([["BV_AV",true]])");
+    QVERIFY(f->Edit8->isHidden() && !f->RB_Area1->isHidden());
+    QVERIFY(!f->E_Area->isHidden());  // its option is still chosen
+  }
+
+  void warnungenDesVereinfachtenVerfahrens() {
+    anwenden(R"([["ExpLageBox","Ja"],["BV_VV",true]])");
+    QCOMPARE(texte(nehmen()), QStringList{kExponiert});
+    QVERIFY(f->BV_VV->isChecked());
+    anwenden(R"([["ExpLageBox","Ja"]])");
+    QCOMPARE(texte(nehmen()), QStringList{kExponiert});
+    anwenden(R"([["ExpLageBox","Nein"],["o800m",true],["Feld_HMS","900"]])");
+    QCOMPARE(texte(nehmen()), (QStringList{kHoehe}));  // only the last key goes above 800
+    anwenden(R"([["Auswahl_WZ","Windzone III"]])");
+    QCOMPARE(texte(nehmen()), QStringList{kHoehe});
+    QVERIFY(f->BV_VV->isChecked());
+    QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.10"));
+  }
+
+  void tastenfilter() {
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QApplication::setActiveWindow(f.get());
+    f->Feld_roh->setFocus();
+    f->Feld_roh->selectAll();
+    QTest::keyClicks(f->Feld_roh, "3,5");
+    QCOMPARE(f->Feld_roh->text(), QStringLiteral("3.5"));
+    QCOMPARE(f->Feld_qref->text(), QStringLiteral("1.09"));
+    QTest::keyClick(f->Feld_roh, Qt::Key_X);
+    QCOMPARE(f->Feld_roh->text(), QStringLiteral("3.5"));
+    QCOMPARE(texte(nehmen()), QStringList{QString::fromUtf8(wind::kEingabepruefungText)});
+    QTest::keyClicks(f->Feld_roh, ".1");
+    QCOMPARE(f->Feld_roh->text(), QStringLiteral("3.5.1"));  // a second point passes
+    QTest::keyClick(f->Feld_roh, Qt::Key_Backspace);
+    QCOMPARE(f->Feld_roh->text(), QStringLiteral("3.5."));
+
+    f->Feld_Breite->setFocus();
+    QVERIFY(f->Feld_Breite->hasFocus());
+    QTest::keyClick(f->Feld_Breite, Qt::Key_Return);
+    QCOMPARE(f->Feld_Breite->text(), QStringLiteral("20.00"));
+    QVERIFY(f->Feld_Laenge->hasFocus());
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  void verlassenMitNull() {
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QApplication::setActiveWindow(f.get());
+    f->Feld_roh->setFocus();
+    f->Feld_roh->selectAll();
+    QTest::keyClick(f->Feld_roh, Qt::Key_Backspace);
+    f->Feld_Breite->setFocus();  // a real focus change is the exit
+    QCOMPARE(f->Feld_roh->text(), QStringLiteral("1"));
+    QCOMPARE(f->Feld_qref->text(), QStringLiteral("0.31"));
+    QCOMPARE(texte(nehmen()), QStringList{kNull});
+  }
+
+  void kurzhilfeOhneDatei() {
+    f->BitBtn1->click();
+    QCOMPARE(texte(nehmen()),
+             QStringList{QStringLiteral("Beim Öffnen der Hilfedatei ist ein Fehler aufgetreten. Möglicherweise "
+                                        "befindet sich die Hilfedatei nicht im Installationsordner.")});
+  }
+
+  void windzonenkarte() {
+    f->show();
+    f->BitBtn3->click();
+    QVERIFY(f->karte()->isVisible());
+    QCOMPARE(f->karte()->windowTitle(), QStringLiteral("Windzonenkarte"));
+    QCOMPARE(f->karte()->size(), QSize(495, 668));
+    f->karte()->close();
+    f->BitBtn3->click();
+    QVERIFY(f->karte()->isVisible());
+  }
+
+  void projektSpeichernUndOeffnen_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::newRow("Standardwerte") << "[]";
+    QTest::newRow("vereinfacht, Kueste, Hoehe")
+        << R"([["BV_VV",true],["Auswahl_WZ","Windzone IV"],["Auswahl_GK_VV_WZ4","Mischprofil Küste"],
+              ["Feld_roh","1.3"],["o800m",true],["Feld_HMS","950"]])";
+    QTest::newRow("exponiert, Satteldach, Oeffnungen")
+        << R"([["Auswahl_GK_AV","Geländekategorie III"],["ExpLageBox","Ja"],["Feld_ct","1.15"],
+              ["Auswahl_Dach","Satteldach"],["Feld_Hoehe1","8"],["Feld_Hoehe2","6"],["Feld_Breite","12"],
+              ["RB_Oeffnungen",true],["Feld_OefGw1","2.5"],["RB_Area2",true],["E_Area","4"]])";
+    QTest::newRow("Solari nach vereinfachter Liste")
+        << R"([["BV_VV",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"],["BV_K1",true],["Edit9","3.2"],
+              ["Auswahl_WZ","Windzone IV"]])";
+    QTest::newRow("Abklingfaktoren ohne Solari")
+        << R"([["BV_K1",true],["Edit8","5"],["BV_AV",true],["Auswahl_GK_AV","Geländekategorie I"]])";
+  }
+  void projektSpeichernUndOeffnen() {
+    QFETCH(QString, schritte);
+    wind::Projektsteuerung quelle(lastaro3d::Programm());
+    {
+      wind::Projekttreiber treiber(lastaro3d::Programm().fenster(quelle.hauptfenster()));
+      for (const auto& s : schritteAus(schritte.toUtf8().constData())) QVERIFY(!treiber.anwenden(s));
+    }
+    const QString pfad = ordner.filePath(QStringLiteral("projekt.json"));
+    QVERIFY(quelle.speichern(pfad));
+    nehmen();
+
+    wind::Projektsteuerung ziel(lastaro3d::Programm());
+    QVERIFY(ziel.oeffnen(pfad));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(zustand(ziel.hauptfenster()), zustand(quelle.hauptfenster()));
+    const auto& a = static_cast<TForm1*>(quelle.hauptfenster())->modell();
+    const auto& b = static_cast<TForm1*>(ziel.hauptfenster())->modell();
+    QCOMPARE(b.GK, a.GK);
+    QCOMPARE(b.ErhF, a.ErhF);
+  }
+
+  void dateifehler_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("kein JSON") << QByteArray("{\"programm\": ") << "kein gültiges JSON";
+    QTest::newRow("anderes Programm") << QByteArray(R"({"programm":"Oszilla","version":1,"eingaben":[]})")
+                                      << "ein Projekt von Oszilla";
+    QTest::newRow("Version") << QByteArray(R"({"programm":"Lastaro3D","version":2,"eingaben":[]})")
+                             << "Version 2 wird nicht unterstützt";
+    QTest::newRow("kein Paar") << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Feld_roh"]]})")
+                               << "Schritt 1: Erwartet wird ein Paar";
+    QTest::newRow("unbekannt")
+        << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Feld_roh","1.3"],["Feld_xyz","1"]]})")
+        << "Schritt 2 (Feld_xyz): Ein Steuerelement \"Feld_xyz\" gibt es nicht.";
+    QTest::newRow("falsche Art") << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Feld_roh",1.3]]})")
+                                 << "\"Feld_roh\" erwartet einen Text, nicht eine Zahl.";
+    QTest::newRow("kein Eintrag")
+        << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Auswahl_WZ","Windzone V"]]})")
+        << "\"Auswahl_WZ\" hat keinen Eintrag \"Windzone V\".";
+    QTest::newRow("verborgen")
+        << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Feld_Hoehe2","9"]]})")
+        << "\"Feld_Hoehe2\" ist nicht sichtbar.";
+    QTest::newRow("nicht aktiv")
+        << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["Feld_ct","1.2"]]})")
+        << "\"Feld_ct\" ist nicht aktiv.";
+    QTest::newRow("Fenster unbekannt")
+        << QByteArray(R"({"programm":"Lastaro3D","version":1,"eingaben":[["TForm9.Edit1","1"]]})")
+        << "Ein Fenster \"TForm9\" gibt es nicht.";
+  }
+  void dateifehler() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, problem);
+    const QString pfad = ordner.filePath(QStringLiteral("fehler.json"));
+    {
+      QFile d(pfad);
+      QVERIFY(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      d.write(inhalt);
+    }
+    wind::Projektsteuerung steuerung(lastaro3d::Programm());
+    wind::Projekttreiber treiber(lastaro3d::Programm().fenster(steuerung.hauptfenster()));
+    treiber.anwenden({QStringLiteral("Auswahl_WZ"), QStringLiteral("Windzone III")});
+    const QJsonObject vorher = zustand(steuerung.hauptfenster());
+    QWidget* fenster = steuerung.hauptfenster();
+    QVERIFY(!steuerung.oeffnen(pfad));
+    QCOMPARE(steuerung.hauptfenster(), fenster);
+    QCOMPARE(zustand(steuerung.hauptfenster()), vorher);
+    const auto m = nehmen();
+    QCOMPARE(m.size(), 1);
+    QVERIFY2(m[0].text.startsWith(pfad + ": ") && m[0].text.contains(problem), qPrintable(m[0].text));
+    QVERIFY(!m[0].text.contains(u'\n'));
+  }
+
+  void dateiFehlt() {
+    wind::Projektsteuerung steuerung(lastaro3d::Programm());
+    QVERIFY(!steuerung.oeffnen(ordner.filePath(QStringLiteral("gibt-es-nicht.json"))));
+    QCOMPARE(texte(nehmen()).value(0).endsWith(QStringLiteral("Die Datei gibt es nicht.")), true);
+  }
+
+  // The built program, end to end: every fixture in projekte/ against its expected values.
+  void rechnenOhneFenster_data() {
+    QTest::addColumn<QString>("projekt");
+    for (const QFileInfo& d : QDir(QStringLiteral(LASTARO3D_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
+      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
+      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
+    }
+  }
+  void rechnenOhneFenster() {
+    QFETCH(QString, projekt);
+    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
+    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
+    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
+
+    QProcess p;
+    p.start(QStringLiteral(LASTARO3D_EXE), {QStringLiteral("--calc"), projekt});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
+    if (p.exitCode() != 0) {
+      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
+      QVERIFY(p.readAllStandardOutput().isEmpty());
+      return;
+    }
+    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonObject ergebnisse = erwartet.value(QStringLiteral("ergebnisse")).toObject();
+    for (auto it = ergebnisse.begin(); it != ergebnisse.end(); ++it) {
+      const double ist = aus[QStringLiteral("ergebnisse")][it.key()].toDouble(std::nan(""));
+      QVERIFY2(std::abs(ist - it.value().toDouble()) <= 1e-6 * std::max(1.0, std::abs(it.value().toDouble())),
+               qPrintable(QStringLiteral("%1: %2 statt %3").arg(it.key()).arg(ist).arg(it.value().toDouble())));
+    }
+    const QJsonObject fenster = erwartet.value(QStringLiteral("fenster")).toObject();
+    for (const QString& fname : fenster.keys()) {
+      const QJsonObject steuerelemente = fenster[fname].toObject();
+      for (const QString& sname : steuerelemente.keys()) {
+        const QJsonObject eigenschaften = steuerelemente[sname].toObject();
+        for (const QString& ename : eigenschaften.keys())
+          QVERIFY2(aus[QStringLiteral("fenster")][fname][sname][ename] == eigenschaften[ename],
+                   qPrintable(fname + "." + sname + "." + ename));
+      }
+    }
+    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
+  }
+};
+
+QTEST_MAIN(Modul1Test)
+#include "modul1_test.moc"
