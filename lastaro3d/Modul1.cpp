@@ -680,13 +680,12 @@ void TForm1::Skalierung_Reset() {}
 void TForm1::ErgebnisseiteZeigen() { TabbedNotebook1->setCurrentIndex(1); }
 
 QJsonObject TForm1::Ergebnisse() const {
-  using wind::SingleAlsDezimal;
-  return QJsonObject{{QStringLiteral("vref"), SingleAlsDezimal(m_.vref)},
-                     {QStringLiteral("qref"), SingleAlsDezimal(m_.qref)},
-                     {QStringLiteral("roh"), SingleAlsDezimal(m_.roh)},
-                     {QStringLiteral("ct"), SingleAlsDezimal(m_.ct)},
-                     {QStringLiteral("ErhF"), SingleAlsDezimal(m_.ErhF)},
-                     {QStringLiteral("HMS"), SingleAlsDezimal(m_.HMS)},
+  // A value beyond the range of Single (from an absurdly long number text) has no JSON
+  // number; it is reported as null.
+  auto zahl = [](float x) { return std::isfinite(x) ? QJsonValue(wind::SingleAlsDezimal(x)) : QJsonValue(); };
+  return QJsonObject{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
+                     {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
+                     {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
                      {QStringLiteral("GK"), m_.GK}};
 }
 

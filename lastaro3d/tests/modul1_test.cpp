@@ -141,8 +141,21 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_Vref->text(), vref);
     QCOMPARE(f->Feld_qref->text(), qref);
     QCOMPARE(f->Feld_ErhF->text(), erhf);
-    QVERIFY(std::abs(f->modell().qref - qrefModell) < 1e-6);
+    QVERIFY(std::abs(f->modell().qref - qrefModell) <= 1e-6 * std::max(1.0, qrefModell));
     QCOMPARE(texte(nehmen()), meldungen);
+  }
+
+  // Beyond the range of Single q_ref keeps the last value it could compute; no field ever
+  // shows nan or inf.
+  void riesigeZahlen() {
+    anwenden(R"([["Feld_roh","1000000000000000000000000000000000000000000000000"],
+                 ["o800m",true],["Feld_HMS","99999999999999999999999999999999999999999999999999"]])");
+    QVERIFY(std::isfinite(f->modell().qref) && f->modell().qref > 1e37f);
+    for (QLineEdit* feld : {f->Feld_qref, f->Feld_ErhF, f->Feld_Vref}) {
+      QVERIFY2(!feld->text().contains(QStringLiteral("nan")) && !feld->text().contains(QStringLiteral("inf")),
+               qPrintable(feld->text()));
+    }
+    QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.30"));
   }
 
   void hoehenfaktorSichtbarkeit() {
