@@ -1,9 +1,9 @@
 # shellcheck shell=bash
-# Gemeinsame Hilfsfunktionen für scripts/run und scripts/test (wird per "source" eingebunden).
+# Shared helpers of scripts/run and scripts/test (sourced).
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 
-# Debian-Pakete, die zum Bauen, Testen und Ausführen gebraucht werden.
+# Debian packages needed to build, test and run the suite.
 BENOETIGTE_PAKETE=(
     qt6-base-dev libqcustomplot-dev libqcustomplot2.1-qt6 libfftw3-dev libxlsxwriter-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,7 +19,7 @@ paket_installiert() {
     dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed$'
 }
 
-# Installiert fehlende Pakete (apt-get update nur, wenn etwas fehlt).
+# Installs missing packages (apt-get update only when something is missing).
 pakete_sicherstellen() {
     local fehlend=() p
     command -v dpkg >/dev/null 2>&1 || abbruch "dpkg nicht gefunden: Diese Skripte sind für Debian 12 gedacht."
@@ -42,7 +42,7 @@ pakete_sicherstellen() {
         || abbruch "Die Installation der Pakete ist fehlgeschlagen."
 }
 
-# konfigurieren BUILD_VERZ [CMAKE-OPTIONEN…]: richtet BUILD_VERZ ein, falls noch nicht geschehen.
+# konfigurieren BUILD_DIR [CMAKE_OPTIONS…]: configures BUILD_DIR unless already done.
 konfigurieren() {
     local verz="$1"; shift
     [[ -f "$REPO_ROOT/CMakeLists.txt" ]] \
@@ -51,7 +51,7 @@ konfigurieren() {
         return 0
     fi
     local gen=(-G Ninja)
-    # Ein vorhandener Cache legt den Generator schon fest.
+    # An existing cache already fixes the generator.
     [[ -f "$verz/CMakeCache.txt" ]] && gen=()
     meldung "Konfiguriere $(basename "$verz")/ …"
     local log rc=0
@@ -65,8 +65,8 @@ konfigurieren() {
     rm -f "$log"
 }
 
-# bauen BUILD_VERZ: inkrementeller Build; Fortschrittszeilen werden ausgeblendet,
-# Warnungen und Fehler des Compilers erscheinen auf stderr.
+# bauen BUILD_DIR: incremental build; progress lines are hidden, compiler warnings and
+# errors go to stderr (so stdout of a program run stays clean).
 bauen() {
     local verz="$1" rc=0
     cmake --build "$verz" 2>&1 \
