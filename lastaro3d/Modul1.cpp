@@ -374,30 +374,30 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   };
   Image1 = bild("Image1", 0, 0, 505, 457);
   Image2 = bild("Image2", 408, 0, 505, 457);
-  Image6 = bild("Image6", 8, 500, 200, 170);
-  Image8 = bild("Image8", 216, 500, 200, 170);
-  Image9 = bild("Image9", 424, 500, 200, 170);
-  Image7 = bild("Image7", 632, 500, 200, 170);
+  Image6 = bild("Image6", 8, 496, 200, 170);
+  Image8 = bild("Image8", 216, 496, 200, 170);
+  Image9 = bild("Image9", 424, 516, 240, 150);
+  Image7 = bild("Image7", 672, 496, 140, 170);
   Edit1 = beschriftung(seite, "Edit1", QStringLiteral("Abmessungen [m]"), 8, 470, 200);
   Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 216, 470, 200);
   Edit3 = beschriftung(seite, "Edit3", QStringLiteral("Innendruck bei Windanströmung von:"), 424, 470, 260);
-  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 632, 470, 60);
-  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 692, 470, 60);
-  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 752, 470, 60);
-  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 812, 470, 60);
-  L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 845, 520);
-  L_Druck = text(seite, QStringLiteral("Druck"), 865, 519, "L_Druck");
-  L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 845, 542);
-  L_Sog = text(seite, QStringLiteral("Sog"), 865, 541, "L_Sog");
-  L_Lila_DS = farbfeld(seite, "L_Lila_DS", QColor(128, 0, 128), 845, 564);
-  L_DS = text(seite, QStringLiteral("Druck / Sog"), 865, 563, "L_DS");
+  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 424, 492, 56);
+  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 484, 492, 56);
+  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 544, 492, 56);
+  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 604, 492, 56);
+  L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 820, 520);
+  L_Druck = text(seite, QStringLiteral("Druck"), 840, 519, "L_Druck");
+  L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 820, 542);
+  L_Sog = text(seite, QStringLiteral("Sog"), 840, 541, "L_Sog");
+  L_Lila_DS = farbfeld(seite, "L_Lila_DS", QColor(128, 0, 128), 820, 564);
+  L_DS = text(seite, QStringLiteral("Druck / Sog"), 840, 563, "L_DS");
   Bit_Ansicht = benannt(new QPushButton(QStringLiteral("Rückansicht"), seite), "Bit_Ansicht");
-  Bit_Ansicht->setGeometry(835, 600, 84, 28);
+  Bit_Ansicht->setGeometry(820, 600, 96, 28);
   Skalierung = benannt(new QScrollBar(Qt::Horizontal, seite), "Skalierung");
   Skalierung->setRange(0, 6);
   Skalierung->setPageStep(1);
   Skalierung->setValue(3);
-  Skalierung->setGeometry(835, 640, 84, 18);
+  Skalierung->setGeometry(820, 640, 96, 18);
 }
 
 void TForm1::leisteAnlegen() {
