@@ -100,7 +100,8 @@ bool Projektsteuerung::oeffnen(const QString& pfad) {
   altesFenster->hide();
   altesFenster->deleteLater();
   letzteDatei_ = pfad;
-  meldungenZeigen(hauptfenster_.get(), unterwegs);
+  // Messages of the replay are shown once it is done (headless they are already recorded).
+  if (!Meldungsdienst::zeichnetAuf()) meldungenZeigen(hauptfenster_.get(), unterwegs);
   return true;
 }
 

@@ -112,8 +112,12 @@ std::string Format(double wert, int w, int d) {
   // half away from zero on the digits.
   const bool negativ = std::signbit(wert);
   const double betrag = std::fabs(wert);
-  const int genau = d + 1100;  // enough digits for any double's exact expansion
-  std::vector<char> puffer(static_cast<std::size_t>(genau) + 400);
+  // A double m·2^(e-53) has at most 53 - e fractional decimal digits: enough for its exact
+  // expansion, and at least one digit beyond the layout's.
+  int exponent = 0;
+  std::frexp(betrag, &exponent);
+  const int genau = std::max(d + 1, 53 - exponent);
+  std::vector<char> puffer(static_cast<std::size_t>(genau) + 320);
   std::snprintf(puffer.data(), puffer.size(), "%.*f", genau, betrag);
   std::string ziffern(puffer.data());
   const std::size_t punkt = ziffern.find('.');
