@@ -230,6 +230,28 @@ class Modul1Test : public QObject {
     QVERIFY(!f->E_Area->isHidden());  // its option is still chosen
   }
 
+  // The building mask that start-up and the method switch rely on.
+  void geometriemaske() {
+    anwenden(R"([["Auswahl_Dach","Satteldach"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("8.53"));
+    QCOMPARE(f->L_Hoehe1->text(), QStringLiteral("Firsthöhe"));
+    QVERIFY(!f->Feld_Hoehe2->isHidden() && f->Check_Attika->isHidden());
+    anwenden(R"([["Feld_Hoehe1","12"],["Feld_Hoehe2","12"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("0.00"));
+    QVERIFY(nehmen().isEmpty());
+    anwenden(R"([["Feld_Hoehe2","13"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("-5.71"));
+    QCOMPARE(texte(nehmen()),
+             QStringList{QStringLiteral("Die Firsthöhe muss größer sein als die Traufhöhe. Bitte Werte anpassen.")});
+    anwenden(R"([["Auswahl_Dach","Flachdach"],["RB_Oeffnungen",true]])");
+    QVERIFY(f->Feld_Hoehe2->isHidden() && !f->Check_Attika->isHidden() && !f->Feld_OefTw2->isHidden());
+    anwenden(R"([["RB_Area2",true],["E_Area","2"],["RB_Area1",true]])");
+    QCOMPARE(f->E_Area->text(), QStringLiteral("10.0"));
+    QVERIFY(f->E_Area->isHidden());
+    anwenden(R"([["RB_Area3",true],["RB_Area3",true]])");
+    QCOMPARE(nehmen().size(), 2);
+  }
+
   void warnungenDesVereinfachtenVerfahrens() {
     anwenden(R"([["ExpLageBox","Ja"],["BV_VV",true]])");
     QCOMPARE(texte(nehmen()), QStringList{kExponiert});
