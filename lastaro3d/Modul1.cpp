@@ -289,15 +289,13 @@ void TForm1::gruppeGeometrie(QWidget* seite) {
   Abmessungen = text(g, QStringLiteral("Abmessungen [m]:"), 12, 96, "Abmessungen");
   auto massZeile = [&](int y, const char* lname, const QString& ltext, const QString& symbol,
                        const char* fname, const QString& wert) {
-    auto* l = text(g, ltext, 12, y + 3, lname);
-    auto* s = text(g, symbol, 96, y + 3);
-    auto* f = feld(g, fname, wert, 130, y, 60);
-    return std::tuple{l, s, f};
+    text(g, symbol, 96, y + 3);
+    return std::pair{text(g, ltext, 12, y + 3, lname), feld(g, fname, wert, 130, y, 60)};
   };
-  auto [lb, sb, fb] = massZeile(118, "L_Breite", QStringLiteral("Breite"), QStringLiteral("B ="), "Feld_Breite", QStringLiteral("20.00"));
-  L_Breite = lb; Feld_Breite = fb; (void)sb;
-  auto [ll, sl, fl] = massZeile(144, "L_Laenge", QStringLiteral("Länge"), QStringLiteral("L ="), "Feld_Laenge", QStringLiteral("30.00"));
-  L_Laenge = ll; Feld_Laenge = fl; (void)sl;
+  std::tie(L_Breite, Feld_Breite) =
+      massZeile(118, "L_Breite", QStringLiteral("Breite"), QStringLiteral("B ="), "Feld_Breite", QStringLiteral("20.00"));
+  std::tie(L_Laenge, Feld_Laenge) =
+      massZeile(144, "L_Laenge", QStringLiteral("Länge"), QStringLiteral("L ="), "Feld_Laenge", QStringLiteral("30.00"));
   L_Hoehe1 = text(g, QStringLiteral("Höhe"), 12, 173, "L_Hoehe1");
   text(g, QStringLiteral("H  ="), 96, 173);
   L_H1index = text(g, QStringLiteral("F"), 106, 180, "L_H1index");
