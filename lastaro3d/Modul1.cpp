@@ -636,10 +636,7 @@ void TForm1::Dachneigung2(QLineEdit* feld) {
   m_.Hoehe2 = wind::Single(lies(Feld_Hoehe2));
   m_.Breite = wind::Single(lies(Feld_Breite));
   const double hoehe1 = m_.Hoehe1, hoehe2 = m_.Hoehe2, breite = m_.Breite;
-  if (!(lies(feld) > 0.0)) {
-    feld->setText(QStringLiteral("1"));
-    wind::Meldungsdienst::zeigen(this, kNullText);
-  }
+  PruefungNULL(feld);
   const bool sattel = Auswahl_Dach->itemIndex() == 1;
   if (sattel && !(hoehe1 >= hoehe2)) wind::Meldungsdienst::zeigen(this, kFirstText);
   if (sattel) Dachneigung_schreiben(hoehe1, hoehe2, breite);
