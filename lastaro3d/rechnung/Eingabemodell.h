@@ -13,6 +13,11 @@ struct Eingabemodell {
   float HMS = 0.0f;    // altitude of the site [m above sea level]
   int GK = 2;          // terrain code: 1–4 category I–IV, 5 mixed inland, 6 mixed coast, 7 North Sea islands
   float qp = 0.0f;     // last peak velocity pressure [kN/m²]
+  // Solari method: minimum height of the profile [m], Solari factor S and gust factor 1 + k·S
+  // of the last call, and the inputs the calculation sets before each call.
+  float zmin = 0.0f, SolFaktor = 0.0f, Boeenfaktor = 0.0f;
+  float BreiteW1 = 0.0f, BreiteW2 = 0.0f;  // crosswind widths for direction 1 (= Breite) and 2 (= Laenge)
+  float C_Abkl = 4.5f;                     // decay factor of the face being computed
   float Area = 10.0f;  // load area A [m²]
   float Breite = 0.0f, Laenge = 0.0f, Hoehe1 = 0.0f, Hoehe2 = 0.0f, alpha = 0.0f;
   float Rueckansicht = 0.0f;  // 0 front view, 1 rear view
