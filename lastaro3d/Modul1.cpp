@@ -3,6 +3,7 @@
 #include "Eingabepruefung.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
+#include "Boeendruck.h"
 #include "Standort.h"
 #include "Steuerelemente.h"
 #include "Traufbereich_neu7.h"
@@ -444,7 +445,8 @@ void TForm1::verbinden() {
   connect(o800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
 
   connect(Auswahl_Dach, &wind::Radiogruppe::geklickt, this, &TForm1::Anpassung_Eingabemaske);
-  connect(Check_Attika, &QCheckBox::clicked, this, &TForm1::Attika_Formular_Aufrufen);
+  // Runs also when the eaves dialog clears the box.
+  connect(Check_Attika, &QCheckBox::toggled, this, &TForm1::Attika_Formular_Aufrufen);
   connect(RB_kOeffnungen, &QRadioButton::clicked, this, &TForm1::Eingabe_Oeffnungen);
   connect(RB_Oeffnungen, &QRadioButton::clicked, this, &TForm1::Eingabe_Oeffnungen);
   for (QRadioButton* r : {RB_Area1, RB_Area2, RB_Area3})
@@ -620,13 +622,16 @@ void TForm1::Anpassung_Eingabemaske() {
   M_Attika->setVisible(!sattel);
   if (!sattel) {
     if (!Check_Attika->isChecked()) {
-      Feld_Hoehe1->setEnabled(true);
-    } else {
-      Feld_Hoehe1->setEnabled(false);
-      Feld_Hoehe1->setText(QString::fromStdString(Attika_ ? Attika_->Gesamthoehe_Text : std::string()));
+      wind::setzeFeldAktiv(Feld_Hoehe1, true);
+    } else if (Attika_ && wind::ZahlLesen(Attika_->Gesamthoehe_Text) > 0.0) {
+      // The total height of wall and parapet is the building height.
+      wind::setzeFeldAktiv(Feld_Hoehe1, false);
+      Feld_Hoehe1->setText(QString::fromStdString(Attika_->Gesamthoehe_Text));
     }
+    // Without a parapet total (rounded or bevelled eaves, nothing entered yet) the field
+    // keeps the height the user gave; an empty total would wipe it.
   } else {
-    Feld_Hoehe1->setEnabled(true);
+    wind::setzeFeldAktiv(Feld_Hoehe1, true);
     Dachneigung_schreiben(lies(Feld_Hoehe1), lies(Feld_Hoehe2), lies(Feld_Breite));
   }
 }
@@ -647,7 +652,7 @@ void TForm1::Attika_Formular_Aufrufen() {
     Attika_->show();
     Attika_->raise();
   } else {
-    Feld_Hoehe1->setEnabled(true);
+    wind::setzeFeldAktiv(Feld_Hoehe1, true);
   }
 }
 
@@ -672,6 +677,21 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
 
 void TForm1::Skalierung_Reset() {}
 
+lastaro3d::Profilwahl TForm1::profilwahl() const {
+  using lastaro3d::Verfahren;
+  const Verfahren v = BV_AV->isChecked()   ? Verfahren::Allgemein
+                      : BV_VV->isChecked() ? Verfahren::Vereinfacht
+                      : BV_K1->isChecked() ? Verfahren::Solari
+                                           : Verfahren::keins;
+  return {v, Auswahl_WZ->currentIndex(), Auswahl_GK_AV->currentIndex()};
+}
+
+float TForm1::Ber_q(float z) { return lastaro3d::Ber_q(m_, profilwahl(), z); }
+
+float TForm1::Sol(float QBreite, float QHoehe) {
+  return lastaro3d::Sol(QBreite, QHoehe, Auswahl_GK_AV->currentIndex(), Auswahl_WZ->currentIndex(), m_.C_Abkl);
+}
+
 void TForm1::ErgebnisseiteZeigen() { TabbedNotebook1->setCurrentIndex(1); }
 
 QJsonObject TForm1::Ergebnisse() const {
@@ -681,7 +701,13 @@ QJsonObject TForm1::Ergebnisse() const {
   return QJsonObject{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
                      {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
                      {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
-                     {QStringLiteral("GK"), m_.GK}};
+                     {QStringLiteral("GK"), m_.GK},
+                     {QStringLiteral("Traufart"), zahl(Attika_->Traufart)},
+                     {QStringLiteral("Wandhoehe"), zahl(Attika_->Wandhoehe)},
+                     {QStringLiteral("Attikahoehe"), zahl(Attika_->Attikahoehe)},
+                     {QStringLiteral("Gesamthoehe"), zahl(Attika_->Gesamthoehe)},
+                     {QStringLiteral("RT_Radius"), zahl(Attika_->RT_Radius)},
+                     {QStringLiteral("ST_Winkel"), zahl(Attika_->ST_Winkel)}};
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {
@@ -740,9 +766,14 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
     s.append({QStringLiteral("u800m"), true});
   }
 
+  attikaSchritte(s);
+
   // Building. With a duopitch roof the heights go in an order that never passes a ridge
   // lower than the eaves on the way (which would warn), starting from 12.00 / 10.50.
-  s.append({QStringLiteral("Auswahl_Dach"), Auswahl_Dach->itemText()});
+  // The flat roof is the start; choosing it again matters only where it took a parapet total
+  // into the disabled height field.
+  if (Auswahl_Dach->itemIndex() == 1 || !Feld_Hoehe1->isEnabled())
+    s.append({QStringLiteral("Auswahl_Dach"), Auswahl_Dach->itemText()});
   QList<const QLineEdit*> masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe1, Feld_Hoehe2};
   if (lies(Feld_Hoehe1) < 10.5) masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe2, Feld_Hoehe1};
   for (const QLineEdit* f : masse)
@@ -752,6 +783,62 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
     for (const QLineEdit* f : {Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2}) feldSchritt(f);
   }
   return s;
+}
+
+void TForm1::attikaSchritte(QList<wind::Schritt>& s) const {
+  // The eaves dialog is reached through the check box of a flat roof, which is the roof at
+  // this point of the replay. First the last accepted kind of eaves, accepted with the
+  // values its frame holds now; then, when the dialog or the check box is in another state
+  // than that accept leaves, the dialog is opened again and its frames are filled in.
+  const TAttika* a = Attika_;
+  QRadioButton* const optionen[3] = {a->RB_Attika, a->RB_RT, a->RB_ST};
+  const QList<QLineEdit*> felder[3] = {{a->Feld_At_Wh, a->Feld_At_Ah}, {a->Feld_RT_Radius}, {a->Feld_ST_Winkel}};
+  auto wert = [](const QLineEdit* f) { return wind::ZahlLesen(f->text().replace(u',', u'.').toStdString()); };
+  auto ziel = [](const QObject* o) { return QStringLiteral("TAttika.") + o->objectName(); };
+  // What the dialog holds after the replay so far: option, values per frame, check box.
+  int option = -1;
+  double werte[3][2] = {};
+  bool haken = false;
+  auto rahmenFuellen = [&](int j) {
+    s.append({ziel(optionen[j]), true});
+    for (qsizetype i = 0; i < felder[j].size(); ++i) {
+      if (wert(felder[j][i]) == werte[j][i]) continue;
+      s.append({ziel(felder[j][i]), felder[j][i]->text().trimmed()});
+      werte[j][i] = wert(felder[j][i]);
+    }
+  };
+
+  const int art = static_cast<int>(a->Traufart) - 1;
+  if (art >= 0 && art < 3) {
+    s.append({QStringLiteral("Check_Attika"), true});
+    rahmenFuellen(art);
+    s.append({ziel(a->B_Attika_Ende), QStringLiteral("klick")});
+    bool gueltig = true;
+    for (const QLineEdit* f : felder[art]) gueltig &= wert(f) > 0.0;
+    if (gueltig) {
+      option = art;
+      haken = true;
+    } else {
+      werte[art][0] = werte[art][1] = 0.0;  // the accept cleared the frame
+    }
+  }
+
+  int jetzt = -1;
+  for (int j = 0; j < 3; ++j)
+    if (optionen[j]->isChecked()) jetzt = j;
+  bool rahmenAnders[3] = {};
+  bool anders = jetzt != option || haken != Check_Attika->isChecked() || a->isVisible();
+  for (int j = 0; j < 3; ++j) {
+    for (qsizetype i = 0; i < felder[j].size(); ++i) rahmenAnders[j] |= wert(felder[j][i]) != werte[j][i];
+    anders |= rahmenAnders[j];
+  }
+  if (!anders) return;
+  if (haken) s.append({QStringLiteral("Check_Attika"), false});
+  s.append({QStringLiteral("Check_Attika"), true});
+  for (int j = 0; j < 3; ++j)
+    if (rahmenAnders[j] && j != jetzt) rahmenFuellen(j);
+  if (jetzt >= 0) rahmenFuellen(jetzt);
+  if (!Check_Attika->isChecked()) s.append({QStringLiteral("Check_Attika"), false});
 }
 
 std::unique_ptr<TForm1> ErstelleLastaro3D() { return std::make_unique<TForm1>(); }

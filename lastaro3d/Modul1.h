@@ -2,6 +2,7 @@
 // Lastaro3D's main window: the input page (method, site, building, load area) and the
 // result page with the two building views.
 
+#include "Boeendruck.h"
 #include "Eingabemodell.h"
 #include "Projektdatei.h"
 
@@ -32,6 +33,7 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   const lastaro3d::Eingabemodell& modell() const { return m_; }
+  lastaro3d::Eingabemodell& modell() { return m_; }
   TAttika* attika() const { return Attika_; }
   TWindZKarte* karte() const { return WindZKarte_; }
 
@@ -62,6 +64,10 @@ class TForm1 : public QWidget {
   void Flaeche_waehlen(QRadioButton* knopf);
   void Skalierung_Reset();
 
+  // Peak velocity pressure q_p(z) [kN/m²] by the chosen method, and the Solari factor.
+  float Ber_q(float z);
+  float Sol(float QBreite, float QHoehe);
+
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
 
@@ -77,6 +83,8 @@ class TForm1 : public QWidget {
   QComboBox* sichtbareGelaendeliste() const;
   QComboBox* vereinfachteListeDerZone() const;
   void Dachneigung_schreiben(double hoehe1, double hoehe2, double breite);
+  lastaro3d::Profilwahl profilwahl() const;
+  void attikaSchritte(QList<wind::Schritt>& s) const;
 
   lastaro3d::Eingabemodell m_;
 

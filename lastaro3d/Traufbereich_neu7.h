@@ -1,20 +1,61 @@
 #pragma once
-// The eaves dialog: parapet, rounded or bevelled eaves of a flat roof.
+// The eaves dialog of a flat roof: parapet, rounded or bevelled eaves. Created once with the
+// main window and only shown and hidden, so its fields and values survive between uses.
 
 #include <QWidget>
+#include <optional>
 #include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TForm1;
 
 class TAttika : public QWidget {
   Q_OBJECT
  public:
-  explicit TAttika(QWidget* hauptfenster);
+  explicit TAttika(TForm1* hauptfenster);
 
   // Values of the dialog, read by the main window and the calculation.
-  float Wandhoehe = 0.0f;
-  float Attikahoehe = 0.0f;
-  float Gesamthoehe = 0.0f;
-  std::string Gesamthoehe_Text;
-  float RT_Radius = 0.0f;
-  float ST_Winkel = 0.0f;
-  float Traufart = 0.0f;  // 1 parapet, 2 rounded, 3 bevelled
+  float Wandhoehe = 0.0f;    // wall height below the parapet [m]
+  float Attikahoehe = 0.0f;  // parapet height [m]
+  float Gesamthoehe = 0.0f;  // wall plus parapet [m]
+  std::string Gesamthoehe_Text;  // the total in layout 4:2, handed to the building height
+  float RT_Radius = 0.0f;    // radius of rounded eaves [m]
+  float ST_Winkel = 0.0f;    // angle of bevelled eaves [°]
+  float Traufart = 0.0f;     // kind last accepted: 1 parapet, 2 rounded, 3 bevelled
+
+  // Handlers.
+  void Eingabemaske_Attika_anpassen1();
+  void Eingabemaske_Attika_anpassen2();
+  void Eingabemaske_Attika_anpassen3();
+  void Attika_Eingabe_Wandhoehe();
+  void Attika_Eingabe_Gesamthoehe();
+  void Einlesen_Radius();
+  void Einlesen_Winkel();
+  void Attikadaten_uebernehmen();
+
+  // Controls, named as in the designer.
+  QGroupBox *GB_Attika = nullptr, *GB_Abgerundet = nullptr, *GB_Abgeschraegt = nullptr;
+  QRadioButton *RB_Attika = nullptr, *RB_RT = nullptr, *RB_ST = nullptr;
+  QLineEdit *Feld_At_Wh = nullptr, *Feld_At_Ah = nullptr, *Feld_At_Gh = nullptr;
+  QLineEdit *Feld_RT_Radius = nullptr, *Feld_ST_Winkel = nullptr;
+  QLabel *Image_Attika = nullptr, *Image_RT = nullptr, *Image_ST = nullptr;
+  QPushButton* B_Attika_Ende = nullptr;
+
+ private:
+  void optionWaehlen(QRadioButton* gewaehlt);
+  void hoeheGeaendert(QLineEdit* feld, void (TAttika::*handler)());
+  void schreibeHoehe(QLineEdit* feld, const std::string& text);
+  void hoeheAbschliessen(QLineEdit* feld);
+
+  TForm1* form_;
+  // The parapet field the user is typing into: the chain of its change handler rewrites only
+  // the other two. While the total is typed, the rule which height follows it is the one that
+  // held when typing began.
+  QLineEdit* getippt_ = nullptr;
+  int kette_ = 0;
+  std::optional<bool> gesamtAendertAttika_;
 };

@@ -6,7 +6,9 @@
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
 #include "Steuerelemente.h"
+#include "Traufbereich_neu7.h"
 #include "WZKarte.h"
+#include "Zahlentext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include "Traufbereich_neu7.h"
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +253,152 @@ class Modul1Test : public QObject {
     QCOMPARE(nehmen().size(), 2);
   }
 
+  // The form hands its selections and model to the profile.
+  void boeendruckAusDerForm() {
+    anwenden(R"([["Auswahl_WZ","Windzone III"],["Auswahl_GK_AV","Geländekategorie I"]])");
+    const double qref = f->modell().qref;
+    QCOMPARE(qref, 0.47265625);
+    QVERIFY(qAbs(f->Ber_q(20.0f) - 2.6 * qref * std::pow(2.0, 0.19)) < 1e-6);
+    QCOMPARE(f->modell().qp, f->Ber_q(20.0f));
+    anwenden(R"([["BV_K1",true],["Auswahl_WZ","Windzone II"],["Auswahl_GK_AV","Geländekategorie II"]])");
+    auto& m = f->modell();
+    m.Richtung = 2.0f, m.Hoehe1 = 12.0f, m.BreiteW1 = 20.0f, m.BreiteW2 = 30.0f, m.C_Abkl = 4.5f;
+    f->Ber_q(10.0f);
+    QVERIFY(qAbs(m.SolFaktor - 2.12381315) < 1e-6);
+    QCOMPARE(f->Sol(20.0f, 12.0f), lastaro3d::Sol(20.0f, 12.0f, 1, 1, 4.5f));
+  }
+
+  // Parapet heights kept consistent while the user types: only the other two fields follow,
+  // the typed one is formatted when it is left.
+  void attikaHoehenBeimTippen() {
+    anwenden(R"([["Check_Attika",true]])");
+    TAttika* a = f->attika();
+    QVERIFY(a->isVisible());
+    for (QLineEdit* e : {a->Feld_At_Wh, a->Feld_At_Gh, a->Feld_RT_Radius, a->Feld_ST_Winkel})
+      QVERIFY(!e->isEnabled());
+    anwenden(R"([["TAttika.RB_Attika",true]])");
+    QVERIFY(a->Feld_At_Gh->isEnabled() && !a->Feld_RT_Radius->isEnabled());
+
+    a->Feld_At_Wh->selectAll();
+    QTest::keyClick(a->Feld_At_Wh, Qt::Key_1);
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("1"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("1.00"));
+    QTest::keyClick(a->Feld_At_Wh, Qt::Key_0);
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("10"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("10.00"));
+    QFocusEvent raus(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(a->Feld_At_Wh, &raus);
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("10.00"));
+    anwenden(R"([["TAttika.Feld_At_Ah","1"]])");
+    QCOMPARE(a->Feld_At_Ah->text(), QStringLiteral("1.00"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("11.00"));
+    QCOMPARE(a->Gesamthoehe_Text, std::string("11.00"));
+
+    // The single-digit chain: wall 3 → total 3; total 4 → parapet 1.
+    f = ErstelleLastaro3D();
+    a = f->attika();
+    anwenden(R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","3"]])");
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("3.00"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("3.00"));
+    anwenden(R"([["TAttika.Feld_At_Gh","4"]])");
+    QCOMPARE(a->Feld_At_Ah->text(), QStringLiteral("1.00"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("4.00"));
+    // A total of two digits: the parapet follows every key, the wall stays.
+    anwenden(R"([["TAttika.Feld_At_Ah","0"],["TAttika.Feld_At_Gh","12,5"]])");
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("3.00"));
+    QCOMPARE(a->Feld_At_Ah->text(), QStringLiteral("9.50"));
+    QCOMPARE(a->Feld_At_Gh->text(), QStringLiteral("12.50"));
+    QCOMPARE(a->Attikahoehe, 9.5f);
+    // With both heights given the total moves the wall.
+    anwenden(R"([["TAttika.Feld_At_Gh","20"]])");
+    QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("10.50"));
+    QCOMPARE(a->Feld_At_Ah->text(), QStringLiteral("9.50"));
+  }
+
+  void attikaUebernehmen_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<bool>("haken");
+    QTest::addColumn<QString>("hoehe1");
+    QTest::addColumn<bool>("hoehe1Aktiv");
+    QTest::addColumn<float>("traufart");
+    QTest::addColumn<QStringList>("felder");  // wall, parapet, total, radius, angle
+    QTest::newRow("Attika") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"]])"
+                            << true << "11.00" << false << 1.0f
+                            << QStringList{"10.00", "1.00", "11.00", "0.00", "0.00"};
+    QTest::newRow("Attika ohne Attikahoehe") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"]])"
+                                              << false << "12.00" << true << 1.0f
+                                              << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
+    QTest::newRow("abgerundet") << R"([["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0,5"]])"
+                                << true << "12.00" << true << 2.0f
+                                << QStringList{"0.00", "0.00", "0.00", "0,5", "0.00"};
+    QTest::newRow("abgeschraegt 30") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","30"]])"
+                                     << true << "12.00" << true << 3.0f
+                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "30"};
+    QTest::newRow("abgeschraegt 0") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","0"]])"
+                                    << false << "12.00" << true << 3.0f
+                                    << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
+    QTest::newRow("von Attika zu abgerundet")
+        << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"],
+              ["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","2"]])"
+        << true << "12.00" << true << 2.0f << QStringList{"0.00", "0.00", "0.00", "2", "0.00"};
+    QTest::newRow("keine Option") << "[]" << false << "12.00" << true << 0.0f
+                                  << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
+  }
+  void attikaUebernehmen() {
+    QFETCH(QString, schritte);
+    QFETCH(bool, haken);
+    QFETCH(QString, hoehe1);
+    QFETCH(bool, hoehe1Aktiv);
+    QFETCH(float, traufart);
+    QFETCH(QStringList, felder);
+    anwenden(R"([["Check_Attika",true]])");
+    anwenden(schritte.toUtf8().constData());
+    anwenden(R"([["TAttika.B_Attika_Ende","klick"]])");
+    TAttika* a = f->attika();
+    QVERIFY(!a->isVisible());
+    QCOMPARE(f->Check_Attika->isChecked(), haken);
+    QCOMPARE(f->Feld_Hoehe1->text(), hoehe1);
+    QCOMPARE(f->Feld_Hoehe1->isEnabled(), hoehe1Aktiv);
+    QCOMPARE(a->Traufart, traufart);
+    const QStringList ist = {a->Feld_At_Wh->text(), a->Feld_At_Ah->text(), a->Feld_At_Gh->text(),
+                             a->Feld_RT_Radius->text(), a->Feld_ST_Winkel->text()};
+    QCOMPARE(ist, felder);
+    QCOMPARE(a->Gesamthoehe, static_cast<float>(wind::ZahlLesen(felder[2].toStdString())));
+    QCOMPARE(a->RT_Radius, static_cast<float>(wind::ZahlLesen(felder[3].replace(',', '.').toStdString())));
+    QCOMPARE(a->ST_Winkel, static_cast<float>(wind::ZahlLesen(felder[4].toStdString())));
+    QCOMPARE(a->RB_Attika->isChecked() + a->RB_RT->isChecked() + a->RB_ST->isChecked(), haken ? 1 : 0);
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  void attikaHakenUndDachwechsel() {
+    anwenden(R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],
+                 ["TAttika.Feld_At_Ah","1"],["TAttika.B_Attika_Ende","klick"]])");
+    // Both roofs and back: the flat roof takes the total again and keeps the field disabled.
+    anwenden(R"([["Auswahl_Dach","Satteldach"]])");
+    QVERIFY(f->Feld_Hoehe1->isEnabled());
+    anwenden(R"([["Feld_Hoehe1","14"],["Auswahl_Dach","Flachdach"]])");
+    QCOMPARE(f->Feld_Hoehe1->text(), QStringLiteral("11.00"));
+    QVERIFY(!f->Feld_Hoehe1->isEnabled());
+    // Clearing the box enables the height with the total kept.
+    anwenden(R"([["Check_Attika",false]])");
+    QCOMPARE(f->Feld_Hoehe1->text(), QStringLiteral("11.00"));
+    QVERIFY(f->Feld_Hoehe1->isEnabled());
+    // Closing the dialog by its frame keeps what it stored.
+    anwenden(R"([["Check_Attika",true],["TAttika.Feld_At_Ah","2"]])");
+    f->attika()->close();
+    QVERIFY(f->Check_Attika->isChecked());
+    QCOMPARE(f->attika()->Attikahoehe, 2.0f);
+    QCOMPARE(f->attika()->Traufart, 1.0f);
+
+    // Rounded eaves leave no parapet total: switching the roof keeps the user's height.
+    f = ErstelleLastaro3D();
+    anwenden(R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","1"],
+                 ["TAttika.B_Attika_Ende","klick"],["Feld_Hoehe1","9"],["Auswahl_Dach","Satteldach"],
+                 ["Auswahl_Dach","Flachdach"]])");
+    QCOMPARE(f->Feld_Hoehe1->text(), QStringLiteral("9"));
+    QVERIFY(f->Feld_Hoehe1->isEnabled());
+  }
+
   void warnungenDesVereinfachtenVerfahrens() {
     anwenden(R"([["ExpLageBox","Ja"],["BV_VV",true]])");
     QCOMPARE(texte(nehmen()), QStringList{kExponiert});
@@ -337,6 +484,22 @@ class Modul1Test : public QObject {
               ["Auswahl_WZ","Windzone IV"]])";
     QTest::newRow("Abklingfaktoren ohne Solari")
         << R"([["BV_K1",true],["Edit8","5"],["BV_AV",true],["Auswahl_GK_AV","Geländekategorie I"]])";
+    QTest::newRow("Attika uebernommen")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],
+              ["TAttika.Feld_At_Ah","1.5"],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Attika, dann Satteldach")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","8"],
+              ["TAttika.Feld_At_Ah","1"],["TAttika.B_Attika_Ende","klick"],["Auswahl_Dach","Satteldach"],
+              ["Feld_Hoehe1","15"]])";
+    QTest::newRow("abgeschraegt, Hoehe")
+        << R"([["Feld_Hoehe1","7.5"],["Check_Attika",true],["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","25"],
+              ["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("ungueltig uebernommen")
+        << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Dialog offen nach Uebernahme")
+        << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
+              ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false],["Check_Attika",true],
+              ["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","6"],["TAttika.Feld_At_Gh","7"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
@@ -350,13 +513,17 @@ class Modul1Test : public QObject {
     nehmen();
 
     wind::Projektsteuerung ziel(lastaro3d::Programm());
-    QVERIFY(ziel.oeffnen(pfad));
+    QVERIFY2(ziel.oeffnen(pfad), qPrintable(texte(nehmen()).join(' ')));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(zustand(ziel.hauptfenster()), zustand(quelle.hauptfenster()));
     const auto& a = static_cast<TForm1*>(quelle.hauptfenster())->modell();
     const auto& b = static_cast<TForm1*>(ziel.hauptfenster())->modell();
     QCOMPARE(b.GK, a.GK);
     QCOMPARE(b.ErhF, a.ErhF);
+    const QJsonObject ea = static_cast<TForm1*>(quelle.hauptfenster())->Ergebnisse();
+    const QJsonObject eb = static_cast<TForm1*>(ziel.hauptfenster())->Ergebnisse();
+    for (const char* k : {"Traufart", "Wandhoehe", "Attikahoehe", "Gesamthoehe", "RT_Radius", "ST_Winkel"})
+      QCOMPARE(eb[QLatin1String(k)], ea[QLatin1String(k)]);
   }
 
   void dateifehler_data() {
