@@ -307,6 +307,8 @@ void TForm1::gruppeGeometrie(QWidget* seite) {
   Feld_Hoehe2 = feld(g, "Feld_Hoehe2", QStringLiteral("10.50"), 130, 196, 60);
   for (QWidget* w : std::initializer_list<QWidget*>{L_H1index, L_Hoehe2, L_H2gleich, L_H2index, Feld_Hoehe2})
     w->hide();
+  // Wide enough for the duopitch captions ("Giebelwand", "Firsthöhe") that replace these.
+  for (QLabel* l : {L_Breite, L_Laenge, L_Hoehe1, L_Hoehe2}) l->resize(82, l->height());
   for (QLabel* i : {L_H1index, L_H2index}) {
     QFont f = i->font();
     f.setPixelSize(10);
@@ -649,6 +651,8 @@ void TForm1::Dachneigung2(QLineEdit* feld) {
 
 void TForm1::Attika_Formular_Aufrufen() {
   if (Check_Attika->isChecked()) {
+    if (!Attika_->isVisible())
+      Attika_->move(mapToGlobal(rect().center()) - QPoint(Attika_->width() / 2, Attika_->height() / 2));
     Attika_->show();
     Attika_->raise();
   } else {

@@ -5,8 +5,10 @@
 #include "Steuerelemente.h"
 #include "Zahlentext.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -146,6 +148,14 @@ TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form
   B_Attika_Ende->setGeometry(300, 340, 155, 34);
   B_Attika_Ende->setDefault(true);
 
+  QWidget* reihenfolge[] = {RB_Attika, Feld_At_Wh, Feld_At_Ah, Feld_At_Gh, RB_RT, Feld_RT_Radius,
+                            RB_ST, Feld_ST_Winkel, B_Attika_Ende};
+  for (std::size_t i = 1; i < std::size(reihenfolge); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+
+  // The options sit in three frames; one group keeps them exclusive as radio buttons are, so
+  // clicking the chosen one again leaves it chosen.
+  optionen_ = new QButtonGroup(this);
+  for (QRadioButton* r : {RB_Attika, RB_RT, RB_ST}) optionen_->addButton(r);
   connect(RB_Attika, &QRadioButton::clicked, this, &TAttika::Eingabemaske_Attika_anpassen1);
   connect(RB_RT, &QRadioButton::clicked, this, &TAttika::Eingabemaske_Attika_anpassen2);
   connect(RB_ST, &QRadioButton::clicked, this, &TAttika::Eingabemaske_Attika_anpassen3);
@@ -159,6 +169,22 @@ TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form
   connect(B_Attika_Ende, &QPushButton::clicked, this, &TAttika::Attikadaten_uebernehmen);
 }
 
+void TAttika::keyPressEvent(QKeyEvent* ereignis) {
+  // Enter accepts the values, as the default button of a dialog does.
+  if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+    B_Attika_Ende->click();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
+}
+
+void TAttika::abwaehlen(QRadioButton* knopf) {
+  // The exclusive group would not let its checked option be cleared.
+  optionen_->setExclusive(false);
+  knopf->setChecked(false);
+  optionen_->setExclusive(true);
+}
+
 void TAttika::optionWaehlen(QRadioButton* gewaehlt) {
   if (!gewaehlt->isChecked()) return;
   const std::pair<QRadioButton*, QList<QLineEdit*>> optionen[] = {
@@ -166,12 +192,7 @@ void TAttika::optionWaehlen(QRadioButton* gewaehlt) {
       {RB_RT, {Feld_RT_Radius}},
       {RB_ST, {Feld_ST_Winkel}}};
   for (const auto& [knopf, felder] : optionen) {
-    if (knopf != gewaehlt) {
-      // Each option is alone in its frame, where Qt would not let it be unchecked.
-      knopf->setAutoExclusive(false);
-      knopf->setChecked(false);
-      knopf->setAutoExclusive(true);
-    }
+    if (knopf != gewaehlt) abwaehlen(knopf);
     for (QLineEdit* f : felder) wind::setzeFeldAktiv(f, knopf == gewaehlt);
   }
 }
@@ -234,11 +255,6 @@ void TAttika::Attikadaten_uebernehmen() {
   for (QLineEdit* f : {Feld_At_Wh, Feld_At_Ah, Feld_At_Gh})
     if (f->isModified()) hoeheAbschliessen(f);
 
-  auto abwaehlen = [](QRadioButton* knopf) {
-    knopf->setAutoExclusive(false);
-    knopf->setChecked(false);
-    knopf->setAutoExclusive(true);
-  };
   if (RB_Attika->isChecked()) {
     Traufart = 1.0f;
     Wandhoehe = wind::Single(liesWert(Feld_At_Wh));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,13 +46,18 @@ class TAttika : public QWidget {
   QLabel *Image_Attika = nullptr, *Image_RT = nullptr, *Image_ST = nullptr;
   QPushButton* B_Attika_Ende = nullptr;
 
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
  private:
   void optionWaehlen(QRadioButton* gewaehlt);
+  void abwaehlen(QRadioButton* knopf);
   void hoeheGeaendert(QLineEdit* feld, void (TAttika::*handler)());
   void schreibeHoehe(QLineEdit* feld, const std::string& text);
   void hoeheAbschliessen(QLineEdit* feld);
 
   TForm1* form_;
+  QButtonGroup* optionen_ = nullptr;
   // The parapet field the user is typing into: the chain of its change handler rewrites only
   // the other two. While the total is typed, the rule which height follows it is the one that
   // held when typing began.

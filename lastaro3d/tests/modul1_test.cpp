@@ -276,7 +276,8 @@ class Modul1Test : public QObject {
     QVERIFY(a->isVisible());
     for (QLineEdit* e : {a->Feld_At_Wh, a->Feld_At_Gh, a->Feld_RT_Radius, a->Feld_ST_Winkel})
       QVERIFY(!e->isEnabled());
-    anwenden(R"([["TAttika.RB_Attika",true]])");
+    anwenden(R"([["TAttika.RB_RT",true],["TAttika.RB_Attika",true],["TAttika.RB_Attika",true]])");
+    QVERIFY(a->RB_Attika->isChecked() && !a->RB_RT->isChecked());
     QVERIFY(a->Feld_At_Gh->isEnabled() && !a->Feld_RT_Radius->isEnabled());
 
     a->Feld_At_Wh->selectAll();
@@ -313,6 +314,11 @@ class Modul1Test : public QObject {
     anwenden(R"([["TAttika.Feld_At_Gh","20"]])");
     QCOMPARE(a->Feld_At_Wh->text(), QStringLiteral("10.50"));
     QCOMPARE(a->Feld_At_Ah->text(), QStringLiteral("9.50"));
+    // Enter in a field accepts.
+    QTest::keyClick(a->Feld_At_Ah, Qt::Key_Return);
+    QVERIFY(!a->isVisible());
+    QCOMPARE(f->Feld_Hoehe1->text(), QStringLiteral("20.00"));
+    QVERIFY(!f->Feld_Hoehe1->isEnabled());
   }
 
   void attikaUebernehmen_data() {
