@@ -244,6 +244,13 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_alpha->text(), QStringLiteral("-5.71"));
     QCOMPARE(texte(nehmen()),
              QStringList{QStringLiteral("Die Firsthöhe muss größer sein als die Traufhöhe. Bitte Werte anpassen.")});
+    // Width 0: replaced by "1"; the pitch is left alone (no division by zero) until the next exit.
+    anwenden(R"([["Feld_Hoehe2","10"],["Feld_Breite","0"]])");
+    QCOMPARE(texte(nehmen()), QStringList{kNull});
+    QCOMPARE(f->Feld_Breite->text(), QStringLiteral("1"));
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("11.31"));  // from width 20 on leaving the eaves
+    anwenden(R"([["Feld_Hoehe1","12"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("75.96"));
     anwenden(R"([["Auswahl_Dach","Flachdach"],["RB_Oeffnungen",true]])");
     QVERIFY(f->Feld_Hoehe2->isHidden() && !f->Check_Attika->isHidden() && !f->Feld_OefTw2->isHidden());
     anwenden(R"([["RB_Area2",true],["E_Area","2"],["RB_Area1",true]])");

@@ -1,0 +1,27 @@
+// Peak velocity pressure, called once per face and height strip of every drawing.
+#include "Boeendruck.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Ber_q(benchmark::State& state) {
+  lastaro3d::Eingabemodell m;
+  m.qref = 0.39f;
+  m.Richtung = 1.0f;
+  m.Hoehe1 = 30.0f;
+  m.BreiteW1 = 20.0f;
+  m.BreiteW2 = 30.0f;
+  const lastaro3d::Profilwahl wahl{static_cast<lastaro3d::Verfahren>(state.range(0)), 1, 4};
+  float z = 1.0f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(lastaro3d::Ber_q(m, wahl, z));
+    z = z > 60.0f ? 1.0f : z + 0.7f;
+  }
+}
+// 1 general, 2 simplified, 3 Solari
+BENCHMARK(BM_Ber_q)->Arg(1)->Arg(2)->Arg(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
