@@ -178,6 +178,14 @@ void TAttika::keyPressEvent(QKeyEvent* ereignis) {
   QWidget::keyPressEvent(ereignis);
 }
 
+void TAttika::hideEvent(QHideEvent* ereignis) {
+  // Closed by its frame while a height was being typed: that height is finished as leaving
+  // its field would finish it.
+  for (QLineEdit* f : {Feld_At_Wh, Feld_At_Ah, Feld_At_Gh})
+    if (f->isModified()) hoeheAbschliessen(f);
+  QWidget::hideEvent(ereignis);
+}
+
 void TAttika::abwaehlen(QRadioButton* knopf) {
   // The exclusive group would not let its checked option be cleared.
   optionen_->setExclusive(false);

@@ -48,6 +48,7 @@ class TAttika : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
 
  private:
   void optionWaehlen(QRadioButton* gewaehlt);

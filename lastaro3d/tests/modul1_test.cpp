@@ -398,7 +398,10 @@ class Modul1Test : public QObject {
     QVERIFY(f->Feld_Hoehe1->isEnabled());
     // Closing the dialog by its frame keeps what it stored.
     anwenden(R"([["Check_Attika",true],["TAttika.Feld_At_Ah","2"]])");
+    f->attika()->Feld_At_Wh->selectAll();
+    QTest::keyClicks(f->attika()->Feld_At_Wh, QStringLiteral("9"));
     f->attika()->close();
+    QCOMPARE(f->attika()->Feld_At_Wh->text(), QStringLiteral("9.00"));
     QVERIFY(f->Check_Attika->isChecked());
     QCOMPARE(f->attika()->Attikahoehe, 2.0f);
     QCOMPARE(f->attika()->Traufart, 1.0f);
