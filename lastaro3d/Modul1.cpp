@@ -3,7 +3,6 @@
 #include "Eingabepruefung.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
-#include "Boeendruck.h"
 #include "Standort.h"
 #include "Steuerelemente.h"
 #include "Traufbereich_neu7.h"
@@ -797,7 +796,7 @@ void TForm1::attikaSchritte(QList<wind::Schritt>& s) const {
   const TAttika* a = Attika_;
   QRadioButton* const optionen[3] = {a->RB_Attika, a->RB_RT, a->RB_ST};
   const QList<QLineEdit*> felder[3] = {{a->Feld_At_Wh, a->Feld_At_Ah}, {a->Feld_RT_Radius}, {a->Feld_ST_Winkel}};
-  auto wert = [](const QLineEdit* f) { return wind::ZahlLesen(f->text().replace(u',', u'.').toStdString()); };
+  auto wert = &TAttika::Feldwert;
   auto ziel = [](const QObject* o) { return QStringLiteral("TAttika.") + o->objectName(); };
   // What the dialog holds after the replay so far: option, values per frame, check box.
   int option = -1;

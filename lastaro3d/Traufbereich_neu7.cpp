@@ -20,12 +20,6 @@ using wind::Format;
 
 namespace {
 
-// The dialog's fields have no key filter; a decimal comma is read as a point so that "3,5"
-// is 3.5 and not 3.
-double liesWert(const QLineEdit* feld) {
-  return wind::ZahlLesen(feld->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
-}
-
 QLabel* text(QWidget* eltern, const QString& t, int x, int y) {
   auto* l = new QLabel(t, eltern);
   l->move(x, y);
@@ -99,6 +93,10 @@ QPixmap skizze(int art) {
 
 }  // namespace
 
+double TAttika::Feldwert(const QLineEdit* feld) {
+  return wind::ZahlLesen(feld->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+}
+
 TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form_(hauptfenster) {
   setObjectName(QStringLiteral("TAttika"));
   setWindowTitle(QStringLiteral("Attika, abgerundetem oder abgeschrägtem Traufbereich"));
@@ -107,7 +105,7 @@ TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form
 
   // Each option heads its own frame; the handlers make the three mutually exclusive.
   auto rahmen = [&](const char* name, const char* option, const QString& titel, int y, int hoehe,
-                    QRadioButton** knopf, QLabel** bild, int art) {
+                    QRadioButton** knopf, QLabel** bild, const char* bildname, int art) {
     auto* g = new QGroupBox(this);
     g->setObjectName(QString::fromLatin1(name));
     g->setGeometry(10, y, 445, hoehe);
@@ -115,12 +113,12 @@ TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form
     (*knopf)->setObjectName(QString::fromLatin1(option));
     (*knopf)->setGeometry(10, 4, 260, 22);
     *bild = new QLabel(g);
+    (*bild)->setObjectName(QString::fromLatin1(bildname));
     (*bild)->setGeometry(300, hoehe - 86, 130, 80);
     (*bild)->setPixmap(skizze(art));
     return g;
   };
-  GB_Attika = rahmen("GB_Attika", "RB_Attika", QStringLiteral("Attika"), 6, 124, &RB_Attika, &Image_Attika, 1);
-  Image_Attika->setObjectName(QStringLiteral("Image_Attika"));
+  GB_Attika = rahmen("GB_Attika", "RB_Attika", QStringLiteral("Attika"), 6, 124, &RB_Attika, &Image_Attika, "Image_Attika", 1);
   text(GB_Attika, QStringLiteral("Wandhöhe:"), 30, 35);
   Feld_At_Wh = feld(GB_Attika, "Feld_At_Wh", 130, 32);
   text(GB_Attika, QStringLiteral("Attikahöhe:"), 30, 64);
@@ -130,15 +128,13 @@ TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form
   for (int y : {35, 64, 93}) text(GB_Attika, QStringLiteral("[m]"), 202, y);
 
   GB_Abgerundet = rahmen("GB_Abgerundet", "RB_RT", QStringLiteral("Abgerundeter Traufbereich"), 136, 92,
-                         &RB_RT, &Image_RT, 2);
-  Image_RT->setObjectName(QStringLiteral("Image_RT"));
+                         &RB_RT, &Image_RT, "Image_RT", 2);
   text(GB_Abgerundet, QStringLiteral("Radius:"), 30, 47);
   Feld_RT_Radius = feld(GB_Abgerundet, "Feld_RT_Radius", 130, 44);
   text(GB_Abgerundet, QStringLiteral("[m]"), 202, 47);
 
   GB_Abgeschraegt = rahmen("GB_Abgeschraegt", "RB_ST", QStringLiteral("Abgeschrägter Traufbereich"), 234, 92,
-                           &RB_ST, &Image_ST, 3);
-  Image_ST->setObjectName(QStringLiteral("Image_ST"));
+                           &RB_ST, &Image_ST, "Image_ST", 3);
   text(GB_Abgeschraegt, QStringLiteral("Winkel:"), 30, 47);
   Feld_ST_Winkel = feld(GB_Abgeschraegt, "Feld_ST_Winkel", 130, 44);
   text(GB_Abgeschraegt, QStringLiteral("[°]"), 202, 47);
@@ -179,11 +175,15 @@ void TAttika::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void TAttika::hideEvent(QHideEvent* ereignis) {
-  // Closed by its frame while a height was being typed: that height is finished as leaving
-  // its field would finish it.
+  // Closed by its frame while a height was being typed.
+  tippenAbschliessen();
+  QWidget::hideEvent(ereignis);
+}
+
+void TAttika::tippenAbschliessen() {
+  // A height still being typed is finished as leaving its field would finish it.
   for (QLineEdit* f : {Feld_At_Wh, Feld_At_Ah, Feld_At_Gh})
     if (f->isModified()) hoeheAbschliessen(f);
-  QWidget::hideEvent(ereignis);
 }
 
 void TAttika::abwaehlen(QRadioButton* knopf) {
@@ -225,21 +225,21 @@ void TAttika::schreibeHoehe(QLineEdit* feld, const std::string& text) {
 
 void TAttika::hoeheAbschliessen(QLineEdit* feld) {
   if (feld == Feld_At_Gh) gesamtAendertAttika_.reset();
-  wind::schreibe(feld, Format(liesWert(feld), 4, 2));
+  wind::schreibe(feld, Format(Feldwert(feld), 4, 2));
 }
 
 void TAttika::Attika_Eingabe_Wandhoehe() {
-  Wandhoehe = wind::Single(liesWert(Feld_At_Wh));
-  Attikahoehe = wind::Single(liesWert(Feld_At_Ah));
+  Wandhoehe = wind::Single(Feldwert(Feld_At_Wh));
+  Attikahoehe = wind::Single(Feldwert(Feld_At_Ah));
   Gesamthoehe = wind::Single(static_cast<double>(Wandhoehe) + Attikahoehe);
   Gesamthoehe_Text = Format(Gesamthoehe, 4, 2);
   schreibeHoehe(Feld_At_Gh, Gesamthoehe_Text);
 }
 
 void TAttika::Attika_Eingabe_Gesamthoehe() {
-  Wandhoehe = wind::Single(liesWert(Feld_At_Wh));
-  Attikahoehe = wind::Single(liesWert(Feld_At_Ah));
-  Gesamthoehe = wind::Single(liesWert(Feld_At_Gh));
+  Wandhoehe = wind::Single(Feldwert(Feld_At_Wh));
+  Attikahoehe = wind::Single(Feldwert(Feld_At_Ah));
+  Gesamthoehe = wind::Single(Feldwert(Feld_At_Gh));
   // With a wall height and no parapet yet the total sets the parapet, otherwise the wall.
   bool attika = Wandhoehe != 0.0f && Attikahoehe == 0.0f;
   if (getippt_ == Feld_At_Gh) {
@@ -254,20 +254,18 @@ void TAttika::Attika_Eingabe_Gesamthoehe() {
   schreibeHoehe(Feld_At_Ah, Format(Attikahoehe, 4, 2));
 }
 
-void TAttika::Einlesen_Radius() { RT_Radius = wind::Single(liesWert(Feld_RT_Radius)); }
+void TAttika::Einlesen_Radius() { RT_Radius = wind::Single(Feldwert(Feld_RT_Radius)); }
 
-void TAttika::Einlesen_Winkel() { ST_Winkel = wind::Single(liesWert(Feld_ST_Winkel)); }
+void TAttika::Einlesen_Winkel() { ST_Winkel = wind::Single(Feldwert(Feld_ST_Winkel)); }
 
 void TAttika::Attikadaten_uebernehmen() {
-  // A height still being typed is finished first, as leaving its field would.
-  for (QLineEdit* f : {Feld_At_Wh, Feld_At_Ah, Feld_At_Gh})
-    if (f->isModified()) hoeheAbschliessen(f);
+  tippenAbschliessen();
 
   if (RB_Attika->isChecked()) {
     Traufart = 1.0f;
-    Wandhoehe = wind::Single(liesWert(Feld_At_Wh));
-    Attikahoehe = wind::Single(liesWert(Feld_At_Ah));
-    Gesamthoehe = wind::Single(liesWert(Feld_At_Gh));
+    Wandhoehe = wind::Single(Feldwert(Feld_At_Wh));
+    Attikahoehe = wind::Single(Feldwert(Feld_At_Ah));
+    Gesamthoehe = wind::Single(Feldwert(Feld_At_Gh));
     if (!(Wandhoehe > 0.0f) || !(Attikahoehe > 0.0f) || !(Gesamthoehe > 0.0f)) {
       abwaehlen(RB_Attika);
     } else {
@@ -281,7 +279,7 @@ void TAttika::Attikadaten_uebernehmen() {
   }
   if (RB_RT->isChecked()) {
     Traufart = 2.0f;
-    RT_Radius = wind::Single(liesWert(Feld_RT_Radius));
+    RT_Radius = wind::Single(Feldwert(Feld_RT_Radius));
     if (!(RT_Radius > 0.0f)) abwaehlen(RB_RT);
   }
   if (!RB_RT->isChecked()) {
@@ -290,7 +288,7 @@ void TAttika::Attikadaten_uebernehmen() {
   }
   if (RB_ST->isChecked()) {
     Traufart = 3.0f;
-    ST_Winkel = wind::Single(liesWert(Feld_ST_Winkel));
+    ST_Winkel = wind::Single(Feldwert(Feld_ST_Winkel));
     if (!(ST_Winkel > 0.0f)) abwaehlen(RB_ST);
   }
   if (!RB_ST->isChecked()) {

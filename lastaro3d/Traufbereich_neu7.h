@@ -28,6 +28,10 @@ class TAttika : public QWidget {
   float ST_Winkel = 0.0f;    // angle of bevelled eaves [°]
   float Traufart = 0.0f;     // kind last accepted: 1 parapet, 2 rounded, 3 bevelled
 
+  // A number in one of the dialog's fields. They have no key filter, so a decimal comma is
+  // read as a point: "3,5" is 3.5 and not 3.
+  static double Feldwert(const QLineEdit* feld);
+
   // Handlers.
   void Eingabemaske_Attika_anpassen1();
   void Eingabemaske_Attika_anpassen2();
@@ -56,6 +60,7 @@ class TAttika : public QWidget {
   void hoeheGeaendert(QLineEdit* feld, void (TAttika::*handler)());
   void schreibeHoehe(QLineEdit* feld, const std::string& text);
   void hoeheAbschliessen(QLineEdit* feld);
+  void tippenAbschliessen();
 
   TForm1* form_;
   QButtonGroup* optionen_ = nullptr;
