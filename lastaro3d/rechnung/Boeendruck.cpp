@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lastaro3d {
 
@@ -99,8 +100,12 @@ float Sol(float QBreite, float QHoehe, int gelaendeIndex, int zonenIndex, float 
   const float T = wind::Single(600.0L * v / L);                         // 600 s · v / L
   const float X = wind::Single(static_cast<Ext>(C) * b / L);             // C · b / L
   const float B2 = wind::Single(1.0L / (1.0L + 0.56L * std::pow(static_cast<Ext>(X), 0.74L)));  // background part
-  const float Y = wind::Single(0.032L / std::pow(static_cast<Ext>(X), 1.44L));
-  const Ext N = T * std::sqrt(static_cast<Ext>(Y));  // up-crossings in 600 s
+  // For a decay factor so small that X leaves the range of Single, 0.032 / X^1.44 is kept
+  // unrounded (from the smallest Single) so that the peak factor stays finite.
+  const Ext Yl = 0.032L / std::pow(X > 0.0f ? static_cast<Ext>(X) : std::numeric_limits<float>::denorm_min(), 1.44L);
+  const float Ys = wind::Single(Yl);
+  const Ext Y = std::isfinite(Ys) ? static_cast<Ext>(Ys) : Yl;
+  const Ext N = T * std::sqrt(Y);  // up-crossings in 600 s
   // Peak factor g = √(2 ln N + 1.175). For less than about one up-crossing in 600 s (faces
   // kilometres wide, or absurd decay factors) the root has no real value; the peak then
   // equals the mean, g = 0.

@@ -19,6 +19,7 @@ struct Eingabemodell {
   float BreiteW1 = 0.0f, BreiteW2 = 0.0f;  // crosswind widths for direction 1 (= Breite) and 2 (= Laenge)
   float C_Abkl = 4.5f;                     // decay factor of the face being computed
   float Area = 10.0f;  // load area A [m²]
+  float Attika = 0.0f; // eaves of the flat roof last calculated: 0 sharp, 1 parapet, 2 rounded, 3 bevelled
   float Breite = 0.0f, Laenge = 0.0f, Hoehe1 = 0.0f, Hoehe2 = 0.0f, alpha = 0.0f;
   float Rueckansicht = 0.0f;  // 0 front view, 1 rear view
   float Skalierungsfaktor = 1.0f;

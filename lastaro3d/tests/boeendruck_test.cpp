@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using lastaro3d::Verfahren;
@@ -84,6 +86,8 @@ TEST(Boeendruck, Solarifaktor) {
   EXPECT_NEAR(lastaro3d::Sol(30.0f, 12.0f, 1, 1, 4.5f), 2.12381315, 1e-6);
   // Far beyond one up-crossing per 600 s the peak factor has no real value: S = 0, not NaN.
   EXPECT_EQ(lastaro3d::Sol(20.0f, 12.0f, 1, 1, 5000.0f), 0.0f);
+  // Decay factors that a field accepts but Single can barely hold stay finite.
+  for (float c : {1e-30f, 1e-40f, 1e-45f}) EXPECT_TRUE(std::isfinite(lastaro3d::Sol(20.0f, 12.0f, 1, 1, c))) << c;
 }
 
 TEST(Boeendruck, SolariRichtungUndProfilwechsel) {
