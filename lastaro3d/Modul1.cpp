@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -453,7 +455,13 @@ void TForm1::verbinden() {
   for (QRadioButton* r : {RB_Area1, RB_Area2, RB_Area3})
     connect(r, &QRadioButton::clicked, this, [this, r] { Flaeche_waehlen(r); });
 
-  connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this, [this](int) { Skalierung_Reset(); });
+  // Selecting the result page, or clicking its tab again, recomputes it.
+  connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::Skalierung_Reset);
+  connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this, [this](int seite) {
+    if (seite == TabbedNotebook1->currentIndex()) Skalierung_Reset();
+  });
+  connect(Skalierung, &QScrollBar::valueChanged, this, &TForm1::Faktor_skalieren);
+  connect(Bit_Ansicht, &QPushButton::clicked, this, &TForm1::Ansicht_wechseln);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 }
@@ -678,7 +686,107 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
   }
 }
 
-void TForm1::Skalierung_Reset() {}
+void TForm1::Skalierung_Reset() {
+  if (TabbedNotebook1->currentIndex() != 1) return;
+  Skalierung->setValue(3);
+  Faktor_skalieren();
+}
+
+void TForm1::Faktor_skalieren() {
+  static constexpr float kZoom[7] = {0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f};
+  m_.Skalierungsfaktor = kZoom[std::clamp(Skalierung->value(), 0, 6)];
+  Berechnen_und_Zeichnen();
+}
+
+void TForm1::Ansicht_wechseln() {
+  m_.Rueckansicht = m_.Rueckansicht == 0.0f ? 1.0f : 0.0f;
+  Bit_Ansicht->setText(m_.Rueckansicht == 1.0f ? QStringLiteral("Vorderansicht") : QStringLiteral("Rückansicht"));
+  Skalierung_Reset();
+}
+
+lastaro3d::Lasteingaben TForm1::Lasteingaben() const {
+  auto zahl = [](const QLineEdit* f) { return wind::Single(lies(f)); };
+  lastaro3d::Lasteingaben e;
+  e.wahl = profilwahl();
+  e.satteldach = Auswahl_Dach->itemIndex() == 1;
+  e.attikaHaken = Check_Attika->isChecked();
+  e.Traufart = Attika_->Traufart;
+  e.Wandhoehe = Attika_->Wandhoehe;
+  e.Attikahoehe = Attika_->Attikahoehe;
+  e.RT_Radius = Attika_->RT_Radius;
+  e.ST_Winkel = Attika_->ST_Winkel;
+  e.Attika = m_.Attika;
+  e.Breite = zahl(Feld_Breite);
+  e.Laenge = zahl(Feld_Laenge);
+  e.Hoehe1 = zahl(Feld_Hoehe1);
+  e.Hoehe2 = zahl(Feld_Hoehe2);
+  e.alphaGrad = zahl(Feld_alpha);
+  e.oeffnungen = RB_Oeffnungen->isChecked();
+  e.OefGw1 = zahl(Feld_OefGw1);
+  e.OefGw2 = zahl(Feld_OefGw2);
+  e.OefTw1 = zahl(Feld_OefTw1);
+  e.OefTw2 = zahl(Feld_OefTw2);
+  e.Area = zahl(E_Area);
+  e.C_AbklVorne = zahl(Edit8);
+  e.C_AbklHinten = zahl(Edit9);
+  e.C_AbklSeite = zahl(Edit10);
+  e.C_AbklDach = zahl(Edit11);
+  return e;
+}
+
+void TForm1::Berechnen_und_Zeichnen() {
+  lastaro3d::Lasteingaben e = Lasteingaben();
+  const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
+  std::size_t meldung = 0;
+  auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
+  if (k.allgemeinesVerfahren) {
+    zeigen();
+    BV_AV->click();
+  }
+  if (k.flachdach) {
+    zeigen();
+    Auswahl_Dach->setzeItemIndex(0);
+    // The flat roof as the form now shows it: eaves of the check box, and the parapet total
+    // as the height where the form put it.
+    e = Lasteingaben();
+    lastaro3d::Korrigieren(e);
+  }
+  if (k.neigungGekappt) zeigen();
+
+  zonenlasten_ = lastaro3d::Berechnen(e, m_);
+  m_ = zonenlasten_.modell;
+  gerechnet_ = true;
+
+  if (zonenlasten_.oeffnungenUnter1Prozent) {
+    RB_kOeffnungen->click();
+    for (const std::string& text : zonenlasten_.meldungen)
+      wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
+  }
+  Innendruck_schreiben();
+}
+
+void TForm1::Innendruck_schreiben() {
+  // The button face 10 px beyond the picture on every side, then the four pairs.
+  QPixmap bild(Image9->size());
+  bild.fill(palette().color(QPalette::Button));
+  QPainter p(&bild);
+  p.fillRect(QRect(-10, -10, bild.width() + 20, bild.height() + 20), palette().color(QPalette::Button));
+  QFont schrift = font();
+  schrift.setPixelSize(12);
+  p.setFont(schrift);
+  p.setPen(palette().color(QPalette::ButtonText));
+  static constexpr QPoint kOrt[4] = {{70, 4}, {70, 19}, {215, 4}, {215, 19}};
+  for (int wand = 0; wand < 4; ++wand)
+    p.drawText(QRect(kOrt[wand], QSize(bild.width(), 15)), Qt::AlignLeft | Qt::AlignTop,
+               QString::fromStdString(lastaro3d::Innendrucktext(zonenlasten_.Innendruck[wand])));
+  p.end();
+  Image9->setPixmap(bild);
+  Image9->setProperty("innendruck", [this] {
+    QStringList t;
+    for (const auto& paar : zonenlasten_.Innendruck) t << QString::fromStdString(lastaro3d::Innendrucktext(paar));
+    return t;
+  }());
+}
 
 lastaro3d::Profilwahl TForm1::profilwahl() const {
   using lastaro3d::Verfahren;
@@ -691,17 +799,36 @@ lastaro3d::Profilwahl TForm1::profilwahl() const {
 
 float TForm1::Ber_q(float z) { return lastaro3d::Ber_q(m_, profilwahl(), z); }
 
+lastaro3d::Beiwertlage TForm1::beiwertlage() const {
+  return {m_.Area, m_.Attika, m_.Richtung, Auswahl_Dach->itemIndex() == 1};
+}
+
+float TForm1::Interpol(float x, float x1, float x2, float y1, float y2) { return lastaro3d::Interpol(x, x1, x2, y1, y2); }
+
+float TForm1::C_Wand(const QString& Bereich, float hzud) const {
+  return lastaro3d::C_Wand(Bereich.toStdString(), hzud, beiwertlage());
+}
+
+float TForm1::C_Dach(const QString& Bereich, float Zusatz) const {
+  return lastaro3d::C_Dach(Bereich.toStdString(), Zusatz, beiwertlage());
+}
+
+float TForm1::Innendruck(float Luv, float Alle, float vorz) { return lastaro3d::Innendruck(Luv, Alle, vorz); }
+
 float TForm1::Sol(float QBreite, float QHoehe) {
   return lastaro3d::Sol(QBreite, QHoehe, Auswahl_GK_AV->currentIndex(), Auswahl_WZ->currentIndex(), m_.C_Abkl);
 }
 
-void TForm1::ErgebnisseiteZeigen() { TabbedNotebook1->setCurrentIndex(1); }
+void TForm1::ErgebnisseiteZeigen() {
+  if (TabbedNotebook1->currentIndex() == 1) Skalierung_Reset();
+  else TabbedNotebook1->setCurrentIndex(1);
+}
 
 QJsonObject TForm1::Ergebnisse() const {
   // A value beyond the range of Single (from an absurdly long number text) has no JSON
   // number; it is reported as null.
   auto zahl = [](float x) { return std::isfinite(x) ? QJsonValue(wind::SingleAlsDezimal(x)) : QJsonValue(); };
-  return QJsonObject{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
+  QJsonObject o{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
                      {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
                      {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
                      {QStringLiteral("GK"), m_.GK},
@@ -711,6 +838,49 @@ QJsonObject TForm1::Ergebnisse() const {
                      {QStringLiteral("Gesamthoehe"), zahl(Attika_->Gesamthoehe)},
                      {QStringLiteral("RT_Radius"), zahl(Attika_->RT_Radius)},
                      {QStringLiteral("ST_Winkel"), zahl(Attika_->ST_Winkel)}};
+  if (!gerechnet_) return o;
+  const lastaro3d::Zonenlasten& z = zonenlasten_;
+  const lastaro3d::Lasteingaben& e = z.eingaben;
+  auto reihe = [&](const auto& werte) {
+    QJsonArray a;
+    for (float w : werte) a.append(zahl(w));
+    return a;
+  };
+  auto richtung = [&](const lastaro3d::Richtungswerte& r) {
+    QJsonObject w, dach;
+    for (int i = 0; i < 5; ++i) w.insert(QString::fromLatin1(lastaro3d::kWandzonen[i]), reihe(r.w[i]));
+    for (int i = 0; i < 10; ++i) dach.insert(QString::fromLatin1(lastaro3d::kDachzonen[i]), zahl(r.wDach[i]));
+    return QJsonObject{{QStringLiteral("Breite"), zahl(r.Breite)},   {QStringLiteral("Tiefe"), zahl(r.Tiefe)},
+                       {QStringLiteral("e"), zahl(r.e)},             {QStringLiteral("hd"), zahl(r.hd)},
+                       {QStringLiteral("ed"), zahl(r.ed)},           {QStringLiteral("LaengeA"), zahl(r.LaengeA)},
+                       {QStringLiteral("LaengeB"), zahl(r.LaengeB)}, {QStringLiteral("LaengeC"), zahl(r.LaengeC)},
+                       {QStringLiteral("Streifen"), r.Streifen},     {QStringLiteral("ze"), reihe(r.ze)},
+                       {QStringLiteral("hStr"), reihe(r.hStr)},      {QStringLiteral("w"), w},
+                       {QStringLiteral("wDach"), dach}};
+  };
+  using lastaro3d::Verfahren;
+  const Verfahren v = e.wahl.verfahren;
+  o.insert(QStringLiteral("Verfahren"), v == Verfahren::Allgemein     ? QStringLiteral("AV")
+                                        : v == Verfahren::Vereinfacht ? QStringLiteral("VV")
+                                        : v == Verfahren::Solari      ? QStringLiteral("K1")
+                                                                      : QString());
+  o.insert(QStringLiteral("Dach"), e.satteldach ? QStringLiteral("Satteldach") : QStringLiteral("Flachdach"));
+  o.insert(QStringLiteral("Breite"), zahl(e.Breite));
+  o.insert(QStringLiteral("Laenge"), zahl(e.Laenge));
+  o.insert(QStringLiteral("Hoehe1"), zahl(e.Hoehe1));
+  o.insert(QStringLiteral("Hoehe2"), zahl(e.Hoehe2));
+  o.insert(QStringLiteral("alphaGrad"), zahl(e.alphaGrad));
+  o.insert(QStringLiteral("Area"), zahl(e.Area));
+  o.insert(QStringLiteral("Attika"), zahl(e.Attika));
+  o.insert(QStringLiteral("ZusatzDach"), zahl(z.ZusatzDach));
+  o.insert(QStringLiteral("W1"), richtung(z.W1));
+  o.insert(QStringLiteral("W2"), richtung(z.W2));
+  static const QString kWaende[4] = {QStringLiteral("vorne"), QStringLiteral("hinten"), QStringLiteral("rechts"),
+                                     QStringLiteral("links")};
+  QJsonObject innen;
+  for (int i = 0; i < 4; ++i) innen.insert(kWaende[i], reihe(z.Innendruck[i]));
+  o.insert(QStringLiteral("Innendruck"), innen);
+  return o;
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {

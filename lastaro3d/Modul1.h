@@ -2,9 +2,11 @@
 // Lastaro3D's main window: the input page (method, site, building, load area) and the
 // result page with the two building views.
 
+#include "Beiwerte.h"
 #include "Boeendruck.h"
 #include "Eingabemodell.h"
 #include "Projektdatei.h"
+#include "Zonenlasten.h"
 
 #include <QWidget>
 #include <memory>
@@ -63,10 +65,25 @@ class TForm1 : public QWidget {
   void Eingabe_Oeffnungen();
   void Flaeche_waehlen(QRadioButton* knopf);
   void Skalierung_Reset();
+  void Faktor_skalieren();
+  void Ansicht_wechseln();
+  // Reads the inputs, corrects them as announced, calculates the zone loads of both wind
+  // directions and the internal pressure and shows them on the result page.
+  void Berechnen_und_Zeichnen();
 
   // Peak velocity pressure q_p(z) [kN/m²] by the chosen method, and the Solari factor.
   float Ber_q(float z);
   float Sol(float QBreite, float QHoehe);
+  // Pressure coefficients for the current load area, eaves, direction and roof type.
+  static float Interpol(float x, float x1, float x2, float y1, float y2);
+  float C_Wand(const QString& Bereich, float hzud) const;
+  float C_Dach(const QString& Bereich, float Zusatz) const;
+  static float Innendruck(float Luv, float Alle, float vorz);
+  // The inputs of the calculation as the form holds them now.
+  lastaro3d::Lasteingaben Lasteingaben() const;
+  // The last calculation; valid once the result page has been shown.
+  const lastaro3d::Zonenlasten& Zonenlasten() const { return zonenlasten_; }
+  bool gerechnet() const { return gerechnet_; }
 
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
@@ -85,8 +102,12 @@ class TForm1 : public QWidget {
   void Dachneigung_schreiben(double hoehe1, double hoehe2, double breite);
   lastaro3d::Profilwahl profilwahl() const;
   void attikaSchritte(QList<wind::Schritt>& s) const;
+  lastaro3d::Beiwertlage beiwertlage() const;
+  void Innendruck_schreiben();
 
   lastaro3d::Eingabemodell m_;
+  lastaro3d::Zonenlasten zonenlasten_;
+  bool gerechnet_ = false;
 
  public:
   // Controls, named as in the designer.

@@ -599,6 +599,27 @@ class Modul1Test : public QObject {
     QCOMPARE(texte(nehmen()).value(0).endsWith(QStringLiteral("Die Datei gibt es nicht.")), true);
   }
 
+  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
+  // arrays element by element (only the members the fixture names).
+  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
+    if (soll.isObject()) {
+      const QJsonObject o = soll.toObject();
+      for (auto it = o.begin(); it != o.end(); ++it)
+        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
+    } else if (soll.isArray()) {
+      const QJsonArray a = soll.toArray();
+      if (ist.toArray().size() != a.size()) abw << QStringLiteral("%1: %2 Werte statt %3").arg(pfad).arg(ist.toArray().size()).arg(a.size());
+      for (qsizetype i = 0; i < a.size(); ++i)
+        vergleiche(QStringLiteral("%1[%2]").arg(pfad).arg(i), a[i], ist.toArray().at(i), abw);
+    } else if (soll.isString()) {
+      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toString(), soll.toString());
+    } else {
+      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
+      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
+        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
+    }
+  }
+
   // The built program, end to end: every fixture in projekte/ against its expected values.
   void rechnenOhneFenster_data() {
     QTest::addColumn<QString>("projekt");
@@ -624,12 +645,10 @@ class Modul1Test : public QObject {
       return;
     }
     const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    const QJsonObject ergebnisse = erwartet.value(QStringLiteral("ergebnisse")).toObject();
-    for (auto it = ergebnisse.begin(); it != ergebnisse.end(); ++it) {
-      const double ist = aus[QStringLiteral("ergebnisse")][it.key()].toDouble(std::nan(""));
-      QVERIFY2(std::abs(ist - it.value().toDouble()) <= 1e-6 * std::max(1.0, std::abs(it.value().toDouble())),
-               qPrintable(QStringLiteral("%1: %2 statt %3").arg(it.key()).arg(ist).arg(it.value().toDouble())));
-    }
+    QStringList abweichungen;
+    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
+               aus[QStringLiteral("ergebnisse")], abweichungen);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     const QJsonObject fenster = erwartet.value(QStringLiteral("fenster")).toObject();
     for (const QString& fname : fenster.keys()) {
       const QJsonObject steuerelemente = fenster[fname].toObject();
