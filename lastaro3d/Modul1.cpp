@@ -781,11 +781,6 @@ void TForm1::Innendruck_schreiben() {
                QString::fromStdString(lastaro3d::Innendrucktext(zonenlasten_.Innendruck[wand])));
   p.end();
   Image9->setPixmap(bild);
-  Image9->setProperty("innendruck", [this] {
-    QStringList t;
-    for (const auto& paar : zonenlasten_.Innendruck) t << QString::fromStdString(lastaro3d::Innendrucktext(paar));
-    return t;
-  }());
 }
 
 lastaro3d::Profilwahl TForm1::profilwahl() const {

@@ -9,6 +9,7 @@
 #include "Traufbereich_neu7.h"
 #include "WZKarte.h"
 #include "Zahlentext.h"
+#include "Zonenlasten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +49,15 @@ const QString kHoehe = QStringLiteral(
     "Für Standorte mit einer Höhe > 800 müNN ist das vereinfachte Verfahren nicht zugelassen. Bitte wählen Sie "
     "ein anderes Berechnungsverfahren.");
 const QString kNull = QStringLiteral("Es muss ein Wert größer als Null eingeben werden.");
+const QString kVereinfacht = QStringLiteral(
+    "Das Vereinfachte Verfahren ist nur bis zu einer Bauwerkshöhe von 25m zulässig. Die Berechnung erfolgt über "
+    "das Allgemeine Verfahren");
+const QString kFlach = QStringLiteral("Die Dachneigung beträgt weniger als 5°. Der Berechnung erfolgt als Flachdach.");
+const QString kSteil = QStringLiteral(
+    "Die Dachneigung beträgt mehr die zulässigen 75°. Der Berechnung erfolgt mit einer maximalen Neigung von 75°.");
+const QString kUnter1Prozent = QStringLiteral(
+    "Der eingegebene Öffnungsanteil ist in allen Außenwänden kleiner als 1%. Insofern der Öffnungsanteil über die "
+    "Fläche gleichmäßig verteilt ist, ist eine Berücksichtigung des Innendrucks nicht erforderlich.");
 
 }  // namespace
 
@@ -597,6 +609,105 @@ class Modul1Test : public QObject {
     wind::Projektsteuerung steuerung(lastaro3d::Programm());
     QVERIFY(!steuerung.oeffnen(ordner.filePath(QStringLiteral("gibt-es-nicht.json"))));
     QCOMPARE(texte(nehmen()).value(0).endsWith(QStringLiteral("Die Datei gibt es nicht.")), true);
+  }
+
+  // The calculation on the result page: corrections with their messages and form changes.
+  void berechnungKorrekturen_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QStringList>("meldungen");
+    QTest::addColumn<QString>("verfahren");  // method the run used; the form shows it afterwards
+    QTest::addColumn<bool>("satteldach");    // roof the run used; the form shows it afterwards
+    QTest::addColumn<double>("hoehe1");
+    QTest::addColumn<double>("alphaGrad");
+    QTest::addColumn<double>("attika");
+    QTest::addColumn<bool>("keineOeffnungen");
+    QTest::addColumn<QStringList>("innendruck");
+    const QStringList null = {"+0.00 / 0.00", "+0.00 / 0.00", "+0.00 / 0.00", "+0.00 / 0.00"};
+    QTest::newRow("Standard") << "[]" << QStringList{} << "AV" << false << 12.0 << 5.0 << 0.0 << true << null;
+    QTest::newRow("vereinfacht ueber 25 m") << R"([["BV_VV",true],["Feld_Hoehe1","26"]])" << QStringList{kVereinfacht}
+                                            << "AV" << false << 26.0 << 5.0 << 0.0 << true << null;
+    QTest::newRow("vereinfacht bis 25 m") << R"([["BV_VV",true],["Feld_Hoehe1","25"]])" << QStringList{} << "VV"
+                                          << false << 25.0 << 5.0 << 0.0 << true << null;
+    QTest::newRow("Neigung unter 5 Grad") << R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe1","10.6"]])"
+                                          << QStringList{kFlach} << "AV" << false << 10.6 << 0.57 << 0.0 << true << null;
+    // The parapet total that the flat roof shows again is the height of the run.
+    QTest::newRow("Neigung unter 5 Grad mit Attika")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"],
+              ["TAttika.B_Attika_Ende","klick"],["Auswahl_Dach","Satteldach"],["Feld_Hoehe1","10.8"]])"
+        << QStringList{kFlach} << "AV" << false << 11.0 << 1.72 << 1.0 << true << null;
+    QTest::newRow("Neigung ueber 75 Grad")
+        << R"([["Auswahl_Dach","Satteldach"],["Feld_Breite","2"],["Feld_Hoehe2","6"]])" << QStringList{kSteil}
+        << "AV" << true << 12.0 << 75.0 << 0.0 << true << null;
+    QTest::newRow("vereinfacht und flach geneigt")
+        << R"([["BV_VV",true],["Auswahl_Dach","Satteldach"],["Feld_Hoehe1","26"],["Feld_Hoehe2","25.9"]])"
+        << QStringList{kVereinfacht, kFlach} << "AV" << false << 26.0 << 0.57 << 0.0 << true << null;
+    QTest::newRow("Oeffnungen unter 1 %") << R"([["RB_Oeffnungen",true],["Feld_OefGw1","2.3"],["Feld_OefTw1","3.5"]])"
+                                          << QStringList{kUnter1Prozent} << "AV" << false << 12.0 << 5.0 << 0.0
+                                          << true << null;
+    // 1 % of the gable wall 20 × 12 m: not below; q_p(12 m) = 0.8556 kN/m².
+    QTest::newRow("Oeffnungen genau 1 %")
+        << R"([["RB_Oeffnungen",true],["Feld_OefGw1","2.4"]])" << QStringList{} << "AV" << false << 12.0 << 5.0
+        << 0.0 << false << QStringList{"+0.68 / 0.00", "+0.00 / -0.43", "+0.00 / -0.43", "+0.00 / -0.43"};
+  }
+  void berechnungKorrekturen() {
+    QFETCH(QString, schritte);
+    QFETCH(QStringList, meldungen);
+    anwenden(schritte.toUtf8().constData());
+    nehmen();
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QVERIFY(f->gerechnet());
+    QCOMPARE(texte(nehmen()), meldungen);
+    const lastaro3d::Zonenlasten& z = f->Zonenlasten();
+    QFETCH(QString, verfahren);
+    QCOMPARE(f->Ergebnisse()[QStringLiteral("Verfahren")].toString(), verfahren);
+    QCOMPARE(f->BV_AV->isChecked(), verfahren == QStringLiteral("AV"));
+    QFETCH(bool, satteldach);
+    QCOMPARE(z.eingaben.satteldach, satteldach);
+    QCOMPARE(f->Auswahl_Dach->itemIndex(), satteldach ? 1 : 0);
+    QCOMPARE(z.eingaben.Hoehe2, satteldach ? z.eingaben.Hoehe2 : 1000.0f);
+    QFETCH(double, hoehe1);
+    QFETCH(double, alphaGrad);
+    QFETCH(double, attika);
+    QCOMPARE(z.eingaben.Hoehe1, static_cast<float>(hoehe1));
+    QCOMPARE(z.eingaben.alphaGrad, static_cast<float>(alphaGrad));
+    QCOMPARE(z.eingaben.Attika, static_cast<float>(attika));
+    QFETCH(bool, keineOeffnungen);
+    QCOMPARE(f->RB_kOeffnungen->isChecked(), keineOeffnungen);
+    QCOMPARE(f->Feld_OefGw1->isHidden(), keineOeffnungen);
+    QFETCH(QStringList, innendruck);
+    QStringList ist;
+    for (const auto& paar : z.Innendruck) ist << QString::fromStdString(lastaro3d::Innendrucktext(paar));
+    QCOMPARE(ist, innendruck);
+    QVERIFY(!f->Image9->pixmap().isNull());
+    // The next run starts from the corrected form; only the cap of the pitch, which leaves the
+    // field alone, is announced again.
+    f->TabbedNotebook1->tabBarClicked(1);
+    QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
+  }
+
+  // Zoom, view and page selection all recompute; selecting the page resets the zoom.
+  void ergebnisseiteSteuerung() {
+    QVERIFY(!f->gerechnet());
+    f->Skalierung->setValue(0);  // page 1 shown: the zoom is set but nothing is drawn yet
+    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QVERIFY(f->gerechnet());
+    QCOMPARE(f->Skalierung->value(), 3);
+    QCOMPARE(f->modell().Skalierungsfaktor, 1.0f);
+    f->Skalierung->setValue(6);
+    QCOMPARE(f->modell().Skalierungsfaktor, 1.3f);
+    anwenden(R"([["Bit_Ansicht","klick"]])");
+    QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Vorderansicht"));
+    QCOMPARE(f->modell().Rueckansicht, 1.0f);
+    QCOMPARE(f->Skalierung->value(), 3);
+    anwenden(R"([["Bit_Ansicht","klick"]])");
+    QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Rückansicht"));
+    // A changed input is taken up when the page is shown again.
+    f->TabbedNotebook1->setCurrentIndex(0);
+    anwenden(R"([["Feld_Breite","8"]])");
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(f->Zonenlasten().W1.Breite, 8.0f);
+    QCOMPARE(f->Zonenlasten().W1.Streifen, 2);
   }
 
   // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
