@@ -86,8 +86,10 @@ QRadioButton* option(QWidget* eltern, const char* name, const QString& t, int x,
 }
 
 // Borderless grey text used as a caption on the result page.
-QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite) {
+QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite, int hoehe = 22) {
   auto* f = feld(eltern, name, t, x, y, breite);
+  f->resize(breite, hoehe);
+  f->setTextMargins(0, 0, 0, 0);
   f->setFrame(false);
   f->setReadOnly(true);
   f->setFocusPolicy(Qt::NoFocus);
@@ -368,6 +370,11 @@ void TForm1::gruppeFlaeche(QWidget* seite) {
 }
 
 void TForm1::seite2Anlegen(QWidget* seite) {
+  // The pictures are cleared with the button face; the page has the same colour.
+  seite->setAutoFillBackground(true);
+  QPalette grund = seite->palette();
+  grund.setColor(QPalette::Window, grund.color(QPalette::Button));
+  seite->setPalette(grund);
   auto bild = [&](const char* name, int x, int y, int b, int h) {
     auto* l = benannt(new QLabel(seite), name);
     l->setGeometry(x, y, b, h);
@@ -378,15 +385,20 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   Image2 = bild("Image2", 408, 0, 505, 457);
   Image6 = bild("Image6", 8, 496, 200, 170);
   Image8 = bild("Image8", 216, 496, 200, 170);
-  Image9 = bild("Image9", 424, 516, 240, 150);
-  Image7 = bild("Image7", 672, 496, 140, 170);
+  // Internal pressure: two rows of two walls, the captions left of the values that the
+  // calculation writes into the picture at x 70 and 215.
+  Image9 = bild("Image9", 424, 496, 300, 40);
+  Image7 = bild("Image7", 8, 462, 905, 2);
   Edit1 = beschriftung(seite, "Edit1", QStringLiteral("Abmessungen [m]"), 8, 470, 200);
   Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 216, 470, 200);
   Edit3 = beschriftung(seite, "Edit3", QStringLiteral("Innendruck bei Windanströmung von:"), 424, 470, 260);
-  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 424, 492, 56);
-  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 484, 492, 56);
-  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 544, 492, 56);
-  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 604, 492, 56);
+  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 426, 499, 60, 16);
+  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 426, 514, 60, 16);
+  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 571, 499, 60, 16);
+  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 571, 514, 60, 16);
+  QFont klein = seite->font();
+  klein.setPixelSize(12);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit4, Edit5, Edit6, Edit7}) w->setFont(klein);
   L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 820, 520);
   L_Druck = text(seite, QStringLiteral("Druck"), 840, 519, "L_Druck");
   L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 820, 542);
