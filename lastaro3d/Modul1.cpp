@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
@@ -700,7 +701,11 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
 
 void TForm1::Skalierung_Reset() {
   if (TabbedNotebook1->currentIndex() != 1) return;
-  Skalierung->setValue(3);
+  {
+    // One calculation, not a second one from the bar's own change (its messages would show twice).
+    const QSignalBlocker still(Skalierung);
+    Skalierung->setValue(3);
+  }
   Faktor_skalieren();
 }
 

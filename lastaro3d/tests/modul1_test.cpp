@@ -683,6 +683,12 @@ class Modul1Test : public QObject {
     // field alone, is announced again.
     f->TabbedNotebook1->tabBarClicked(1);
     QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
+    // Back to the page from another zoom: one calculation, its message once.
+    f->Skalierung->setValue(6);
+    nehmen();
+    f->TabbedNotebook1->setCurrentIndex(0);
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
   }
 
   // Zoom, view and page selection all recompute; selecting the page resets the zoom.
