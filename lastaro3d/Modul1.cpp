@@ -721,7 +721,7 @@ void TForm1::Ansicht_wechseln() {
   Skalierung_Reset();
 }
 
-lastaro3d::Lasteingaben TForm1::Lasteingaben() const {
+lastaro3d::Lasteingaben TForm1::Eingaben() const {
   auto zahl = [](const QLineEdit* f) { return wind::Single(lies(f)); };
   lastaro3d::Lasteingaben e;
   e.wahl = profilwahl();
@@ -752,7 +752,7 @@ lastaro3d::Lasteingaben TForm1::Lasteingaben() const {
 }
 
 void TForm1::Berechnen_und_Zeichnen() {
-  lastaro3d::Lasteingaben e = Lasteingaben();
+  lastaro3d::Lasteingaben e = Eingaben();
   const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
   std::size_t meldung = 0;
   auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
@@ -765,7 +765,7 @@ void TForm1::Berechnen_und_Zeichnen() {
     Auswahl_Dach->setzeItemIndex(0);
     // The flat roof as the form now shows it: eaves of the check box, and the parapet total
     // as the height where the form put it.
-    e = Lasteingaben();
+    e = Eingaben();
     lastaro3d::Korrigieren(e);
   }
   if (k.neigungGekappt) zeigen();

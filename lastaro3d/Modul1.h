@@ -80,7 +80,7 @@ class TForm1 : public QWidget {
   float C_Dach(const QString& Bereich, float Zusatz) const;
   static float Innendruck(float Luv, float Alle, float vorz);
   // The inputs of the calculation as the form holds them now.
-  lastaro3d::Lasteingaben Lasteingaben() const;
+  lastaro3d::Lasteingaben Eingaben() const;
   // The last calculation; valid once the result page has been shown.
   const lastaro3d::Zonenlasten& Zonenlasten() const { return zonenlasten_; }
   bool gerechnet() const { return gerechnet_; }
