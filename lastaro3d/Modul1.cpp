@@ -752,23 +752,26 @@ lastaro3d::Lasteingaben TForm1::Eingaben() const {
 }
 
 void TForm1::Berechnen_und_Zeichnen() {
-  lastaro3d::Lasteingaben e = Eingaben();
-  const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
-  std::size_t meldung = 0;
-  auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
-  if (k.allgemeinesVerfahren) {
-    zeigen();
-    BV_AV->click();
-  }
-  if (k.flachdach) {
-    zeigen();
-    Auswahl_Dach->setzeItemIndex(0);
-    // The flat roof as the form now shows it: eaves of the check box, and the parapet total
-    // as the height where the form put it.
+  // Each correction is announced and made in the form. After a switch to the flat roof the
+  // inputs are read again as the form now shows them (eaves of the check box, a parapet total
+  // as the height), which may call for the method's correction in turn.
+  lastaro3d::Lasteingaben e;
+  for (int durchgang = 0; durchgang < 2; ++durchgang) {
     e = Eingaben();
-    lastaro3d::Korrigieren(e);
+    const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
+    std::size_t meldung = 0;
+    auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
+    if (k.allgemeinesVerfahren) {
+      zeigen();
+      BV_AV->click();
+    }
+    if (k.flachdach) {
+      zeigen();
+      Auswahl_Dach->setzeItemIndex(0);
+    }
+    if (k.neigungGekappt) zeigen();
+    if (!k.flachdach) break;
   }
-  if (k.neigungGekappt) zeigen();
 
   zonenlasten_ = lastaro3d::Berechnen(e, m_);
   m_ = zonenlasten_.modell;

@@ -635,6 +635,12 @@ class Modul1Test : public QObject {
         << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"],
               ["TAttika.B_Attika_Ende","klick"],["Auswahl_Dach","Satteldach"],["Feld_Hoehe1","10.8"]])"
         << QStringList{kFlach} << "AV" << false << 11.0 << 1.72 << 1.0 << true << null;
+    // Switched to flat, the parapet total of 26 m is too high for the simplified method.
+    QTest::newRow("flach geneigt, dann zu hoch fuer vereinfacht")
+        << R"([["BV_VV",true],["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","20"],
+              ["TAttika.Feld_At_Ah","6"],["TAttika.B_Attika_Ende","klick"],["Auswahl_Dach","Satteldach"],
+              ["Feld_Hoehe1","20"],["Feld_Hoehe2","19.9"]])"
+        << QStringList{kFlach, kVereinfacht} << "AV" << false << 26.0 << 0.57 << 1.0 << true << null;
     QTest::newRow("Neigung ueber 75 Grad")
         << R"([["Auswahl_Dach","Satteldach"],["Feld_Breite","2"],["Feld_Hoehe2","6"]])" << QStringList{kSteil}
         << "AV" << true << 12.0 << 75.0 << 0.0 << true << null;
