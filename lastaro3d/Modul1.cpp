@@ -786,11 +786,10 @@ void TForm1::Berechnen_und_Zeichnen() {
 }
 
 void TForm1::Innendruck_schreiben() {
-  // The button face 10 px beyond the picture on every side, then the four pairs.
+  // Cleared with the button face (a fresh picture, so nothing beyond it remains), then the four pairs.
   QPixmap bild(Image9->size());
   bild.fill(palette().color(QPalette::Button));
   QPainter p(&bild);
-  p.fillRect(QRect(-10, -10, bild.width() + 20, bild.height() + 20), palette().color(QPalette::Button));
   QFont schrift = font();
   schrift.setPixelSize(12);
   p.setFont(schrift);
@@ -844,15 +843,15 @@ QJsonObject TForm1::Ergebnisse() const {
   // number; it is reported as null.
   auto zahl = [](float x) { return std::isfinite(x) ? QJsonValue(wind::SingleAlsDezimal(x)) : QJsonValue(); };
   QJsonObject o{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
-                     {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
-                     {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
-                     {QStringLiteral("GK"), m_.GK},
-                     {QStringLiteral("Traufart"), zahl(Attika_->Traufart)},
-                     {QStringLiteral("Wandhoehe"), zahl(Attika_->Wandhoehe)},
-                     {QStringLiteral("Attikahoehe"), zahl(Attika_->Attikahoehe)},
-                     {QStringLiteral("Gesamthoehe"), zahl(Attika_->Gesamthoehe)},
-                     {QStringLiteral("RT_Radius"), zahl(Attika_->RT_Radius)},
-                     {QStringLiteral("ST_Winkel"), zahl(Attika_->ST_Winkel)}};
+                {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
+                {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
+                {QStringLiteral("GK"), m_.GK},
+                {QStringLiteral("Traufart"), zahl(Attika_->Traufart)},
+                {QStringLiteral("Wandhoehe"), zahl(Attika_->Wandhoehe)},
+                {QStringLiteral("Attikahoehe"), zahl(Attika_->Attikahoehe)},
+                {QStringLiteral("Gesamthoehe"), zahl(Attika_->Gesamthoehe)},
+                {QStringLiteral("RT_Radius"), zahl(Attika_->RT_Radius)},
+                {QStringLiteral("ST_Winkel"), zahl(Attika_->ST_Winkel)}};
   if (!gerechnet_) return o;
   const lastaro3d::Zonenlasten& z = zonenlasten_;
   const lastaro3d::Lasteingaben& e = z.eingaben;

@@ -136,6 +136,7 @@ Paar giebelanstroemung(Zone z, float a) {
 Paar traufanstroemung(Zone z, float a) {
   if (a > 75.0) return {};
   static constexpr double bis30[] = {5.0, 10.0, 15.0, 30.0};
+  static constexpr double k5bis10[] = {5.0, 10.0};
   if (z.variante == '-') {
     switch (z.buchstabe) {
       case 'F': return a > 30.0 ? Paar{} : neigung(a, bis30, {-1.7f, -1.3f, -0.9f, -0.5f}, {-2.5f, -2.2f, -2.0f, -1.5f});
@@ -143,7 +144,7 @@ Paar traufanstroemung(Zone z, float a) {
       case 'H':
         if (a > 30.0) return {};
         // The 5°–10° line ends at -0.3, the next segment starts at -0.4 (a jump above 10°).
-        if (a <= 10.0) return neigung(a, bis30, {-0.6f, -0.3f, -0.3f, -0.2f}, {-1.2f, -0.3f, -0.3f, -0.2f});
+        if (a <= 10.0) return neigung(a, k5bis10, {-0.6f, -0.3f}, {-1.2f, -0.3f});
         if (a <= 15.0) return gleich(Interpol(a, 10.0f, 15.0f, -0.4f, -0.3f));
         return gleich(Interpol(a, 15.0f, 30.0f, -0.3f, -0.2f));
       case 'I': return a > 30.0 ? gleich(-0.4f) : gleich(neigung(a, bis30, {-0.6f, -0.5f, -0.4f, -0.4f}));
