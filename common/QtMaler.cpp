@@ -1,0 +1,85 @@
+#include "QtMaler.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace wind {
+
+namespace {
+
+QPolygon polygon(const std::vector<Punkt>& punkte) {
+  QPolygon p;
+  p.reserve(static_cast<qsizetype>(punkte.size()));
+  for (const Punkt& q : punkte) p << QPoint(q.x, q.y);
+  return p;
+}
+
+}  // namespace
+
+QtMaler::QtMaler(QPainter& maler, const QPalette& palette) : p_(maler), palette_(palette) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+  Stift(stift_);
+  Schriftgroesse(groesse_);
+}
+
+QColor QtMaler::farbe(Farbe f) const {
+  switch (f.art) {
+    case Farbe::Art::Hervorhebung: return palette_.color(QPalette::Active, QPalette::Highlight);
+    case Farbe::Art::Schaltflaeche: return palette_.color(QPalette::Active, QPalette::Button);
+    case Farbe::Art::rgb: break;
+  }
+  return QColor(f.r, f.g, f.b);
+}
+
+void QtMaler::Stift(Farbe f) {
+  stift_ = f;
+  QPen stift(farbe(f));
+  stift.setWidth(1);
+  stift.setCosmetic(true);
+  p_.setPen(stift);
+}
+
+void QtMaler::Schriftgroesse(int punkte) {
+  groesse_ = punkte;
+  QFont schrift = p_.font();
+  // The pictures are 96 dpi canvases: 1 pt = 4/3 px.
+  schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(punkte * 4.0 / 3.0))));
+  p_.setFont(schrift);
+}
+
+void QtMaler::Polygon(const std::vector<Punkt>& ecken) {
+  if (ecken.empty()) return;
+  p_.setBrush(farbe(pinsel_));
+  p_.drawPolygon(polygon(ecken));
+}
+
+void QtMaler::Polylinie(const std::vector<Punkt>& punkte) {
+  if (punkte.size() < 2) return;
+  p_.drawPolyline(polygon(punkte));
+}
+
+void QtMaler::Linie(Punkt von, Punkt bis) { p_.drawLine(von.x, von.y, bis.x, bis.y); }
+
+void QtMaler::Flaeche(int links, int oben, int rechts, int unten) {
+  if (rechts <= links || unten <= oben) return;
+  p_.fillRect(links, oben, rechts - links, unten - oben, farbe(pinsel_));
+}
+
+void QtMaler::Text(int x, int y, const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  const QFontMetrics m = p_.fontMetrics();
+  const QRect feld(x, y, m.horizontalAdvance(t), m.height());
+  p_.fillRect(feld, farbe(pinsel_));
+  p_.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+}
+
+int QtMaler::Textbreite(const std::string& text) const {
+  return p_.fontMetrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int QtMaler::Texthoehe(const std::string&) const { return p_.fontMetrics().height(); }
+
+}  // namespace wind

@@ -1,0 +1,44 @@
+#pragma once
+// The painter of the suite on a QPainter: pictures of the forms (QPixmap, QImage) as well as
+// printers and PDF files. System colours come from the palette given.
+
+#include "Maler.h"
+
+#include <QColor>
+#include <QPalette>
+
+class QPainter;
+
+namespace wind {
+
+class QtMaler : public Maler {
+ public:
+  // Paints with `maler`, whose font gives the face name; sizes are set in points of a 96 dpi
+  // canvas (pixels of the painter's coordinates). Polygons and lines are not antialiased.
+  QtMaler(QPainter& maler, const QPalette& palette);
+
+  QColor farbe(Farbe f) const;
+
+  void Pinsel(Farbe f) override { pinsel_ = f; }
+  Farbe Pinsel() const override { return pinsel_; }
+  void Stift(Farbe f) override;
+  Farbe Stift() const override { return stift_; }
+  void Schriftgroesse(int punkte) override;
+  int Schriftgroesse() const override { return groesse_; }
+
+  void Polygon(const std::vector<Punkt>& ecken) override;
+  void Polylinie(const std::vector<Punkt>& punkte) override;
+  void Linie(Punkt von, Punkt bis) override;
+  void Flaeche(int links, int oben, int rechts, int unten) override;
+  void Text(int x, int y, const std::string& text) override;
+  int Textbreite(const std::string& text) const override;
+  int Texthoehe(const std::string& text) const override;
+
+ private:
+  QPainter& p_;
+  QPalette palette_;
+  Farbe pinsel_ = farben::Weiss, stift_ = farben::Schwarz;
+  int groesse_ = 8;
+};
+
+}  // namespace wind
