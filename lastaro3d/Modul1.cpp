@@ -776,6 +776,8 @@ void TForm1::Berechnen_und_Zeichnen() {
   zonenlasten_ = lastaro3d::Berechnen(e, m_);
   m_ = zonenlasten_.modell;
   gerechnet_ = true;
+  ansicht_ = lastaro3d::Ansicht_einrichten(zonenlasten_, {Image1->width(), Image1->height()},
+                                           {Image2->width(), Image2->height()});
 
   if (zonenlasten_.oeffnungenUnter1Prozent) {
     RB_kOeffnungen->click();
@@ -810,6 +812,11 @@ lastaro3d::Profilwahl TForm1::profilwahl() const {
                                            : Verfahren::keins;
   return {v, Auswahl_WZ->currentIndex(), Auswahl_GK_AV->currentIndex()};
 }
+
+int TForm1::TransXW1(float x, float z) const { return lastaro3d::TransXW1(ansicht_, x, z); }
+int TForm1::TransYW1(float y, float z) const { return lastaro3d::TransYW1(ansicht_, y, z); }
+int TForm1::TransXW2(float x, float z) const { return lastaro3d::TransXW2(ansicht_, x, z); }
+int TForm1::TransYW2(float y, float z) const { return lastaro3d::TransYW2(ansicht_, y, z); }
 
 float TForm1::Ber_q(float z) { return lastaro3d::Ber_q(m_, profilwahl(), z); }
 
@@ -894,6 +901,19 @@ QJsonObject TForm1::Ergebnisse() const {
   QJsonObject innen;
   for (int i = 0; i < 4; ++i) innen.insert(kWaende[i], reihe(z.Innendruck[i]));
   o.insert(QStringLiteral("Innendruck"), innen);
+  const lastaro3d::Ansichtswerte& a = ansicht_;
+  o.insert(QStringLiteral("Ansicht"),
+           QJsonObject{{QStringLiteral("Rueckansicht"), zahl(a.Rueckansicht)},
+                       {QStringLiteral("Skalierungsfaktor"), zahl(a.Skalierungsfaktor)},
+                       {QStringLiteral("PassW1"), zahl(a.PassW1)},
+                       {QStringLiteral("PassW2"), zahl(a.PassW2)},
+                       {QStringLiteral("Massstab"), zahl(a.MassstabW1)},
+                       {QStringLiteral("X0W1"), zahl(a.X0W1)},
+                       {QStringLiteral("Y0W1"), zahl(a.Y0W1)},
+                       {QStringLiteral("X0W2"), zahl(a.X0W2)},
+                       {QStringLiteral("Y0W2"), zahl(a.Y0W2)},
+                       {QStringLiteral("Abstand"), zahl(a.AbstandW1)},
+                       {QStringLiteral("Lastfaktor"), zahl(a.LastfaktorW1)}});
   return o;
 }
 

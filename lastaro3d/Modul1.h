@@ -2,6 +2,7 @@
 // Lastaro3D's main window: the input page (method, site, building, load area) and the
 // result page with the two building views.
 
+#include "Ansicht.h"
 #include "Beiwerte.h"
 #include "Boeendruck.h"
 #include "Eingabemodell.h"
@@ -68,7 +69,8 @@ class TForm1 : public QWidget {
   void Faktor_skalieren();
   void Ansicht_wechseln();
   // Reads the inputs, corrects them as announced, calculates the zone loads of both wind
-  // directions and the internal pressure and shows them on the result page.
+  // directions and the internal pressure, fits the two building views to their pictures and
+  // shows the results on the result page.
   void Berechnen_und_Zeichnen();
 
   // Peak velocity pressure q_p(z) [kN/m²] by the chosen method, and the Solari factor.
@@ -84,6 +86,13 @@ class TForm1 : public QWidget {
   // The last calculation; valid once the result page has been shown.
   const lastaro3d::Zonenlasten& Zonenlasten() const { return zonenlasten_; }
   bool gerechnet() const { return gerechnet_; }
+  // The view values of the last drawing pass (scale, origins, gap, block length factor).
+  const lastaro3d::Ansichtswerte& Ansicht() const { return ansicht_; }
+  // Screen position of a model point in Image1 (…W1) or Image2 (…W2).
+  int TransXW1(float x, float z) const;
+  int TransYW1(float y, float z) const;
+  int TransXW2(float x, float z) const;
+  int TransYW2(float y, float z) const;
 
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
@@ -107,6 +116,7 @@ class TForm1 : public QWidget {
 
   lastaro3d::Eingabemodell m_;
   lastaro3d::Zonenlasten zonenlasten_;
+  lastaro3d::Ansichtswerte ansicht_;
   bool gerechnet_ = false;
 
  public:

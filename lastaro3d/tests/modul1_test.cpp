@@ -706,11 +706,26 @@ class Modul1Test : public QObject {
     QVERIFY(f->gerechnet());
     QCOMPARE(f->Skalierung->value(), 3);
     QCOMPARE(f->modell().Skalierungsfaktor, 1.0f);
+    // The default building fits by the width of view 2: 0.65 · 505 / (10 + 30) px/m.
+    QCOMPARE(f->Ansicht().MassstabW1, 8.20625f);
+    QCOMPARE(f->TransXW1(f->Ansicht().X0W1 + 20, 0), 266);  // 101.71 + 164.125
+    f->Skalierung->setValue(0);
+    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    QCOMPARE(f->Ansicht().MassstabW1, wind::Single(0.7 * 8.20625));
+    QCOMPARE(f->Ansicht().MassstabW2, f->Ansicht().MassstabW1);
     f->Skalierung->setValue(6);
     QCOMPARE(f->modell().Skalierungsfaktor, 1.3f);
+    QCOMPARE(f->Ansicht().MassstabW1, wind::Single(1.3f * 8.20625f));
+    // Clicking the tab of the page shown resets the bar to the middle.
+    QTest::mouseClick(f->TabbedNotebook1->tabBar(), Qt::LeftButton, {},
+                      f->TabbedNotebook1->tabBar()->tabRect(1).center());
+    QCOMPARE(f->Skalierung->value(), 3);
+    QCOMPARE(f->Ansicht().MassstabW1, 8.20625f);
+    f->Skalierung->setValue(6);
     anwenden(R"([["Bit_Ansicht","klick"]])");
     QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Vorderansicht"));
     QCOMPARE(f->modell().Rueckansicht, 1.0f);
+    QCOMPARE(f->Ansicht().Rueckansicht, 1.0f);
     QCOMPARE(f->Skalierung->value(), 3);
     anwenden(R"([["Bit_Ansicht","klick"]])");
     QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Rückansicht"));
