@@ -81,7 +81,8 @@ TEST(Projektion, HalbeRundenZurGeradenZahl) {
   EXPECT_EQ(TransYW1(a, 13, 1), 12);   // 12.5
   EXPECT_EQ(TransYW1(a, 14, 1), 14);   // 13.5
   EXPECT_EQ(Runden(NAN), 0);
-  EXPECT_EQ(Runden(1e30L), 1073741824);
+  EXPECT_EQ(Runden(1e30L), 1073741824);  // held inside the pixel range
+  EXPECT_EQ(Runden(-INFINITY), -1073741824);
 }
 
 TEST(Ansichtseinrichtung, VorgabegebaeudeBreiteBestimmtBeideAnsichten) {
