@@ -53,7 +53,6 @@ struct Zeichnung {
   MalerAufzeichnung bild1, bild2;
   Ansichtszeichner zeichner() { return Ansichtszeichner(a, bild1, bild2); }
 
-  static std::vector<Malaufruf> von(const MalerAufzeichnung& m, Art art) { return m.aufrufe(art); }
   static std::vector<std::pair<Punkt, std::string>> texte(const MalerAufzeichnung& m) {
     std::vector<std::pair<Punkt, std::string>> r;
     for (const Malaufruf& t : m.aufrufe(Art::Text)) r.emplace_back(t.punkte.at(0), t.text);

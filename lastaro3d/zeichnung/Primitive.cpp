@@ -51,13 +51,6 @@ void beschriftungVorbereiten(Maler& m) {
   m.Schriftgroesse(6);
 }
 
-// The primitives of gables and slopes know only pressure, suction and the body.
-void einfacherFarbcode(Maler& m, float code) {
-  if (code == 12.0f) m.Pinsel(wind::farben::Rot);
-  else if (code == 14.0f) m.Pinsel(wind::farben::Hervorhebung);
-  else if (code == 25.0f) m.Pinsel(wind::farben::Grau);
-}
-
 constexpr Ext kViertelPi = std::numbers::pi_v<Ext> / 4;
 // Below this fall of a far slope in view 2 its block is seen from above its outer face.
 constexpr Ext kGrenzeFallendeFlaeche = -27.16L / 180 * std::numbers::pi_v<Ext>;
@@ -72,6 +65,13 @@ std::optional<wind::Farbe> Farbcode(float code) {
     if (code == static_cast<float>(c)) return kFarben[c - 10];
   return std::nullopt;
 }
+
+namespace {
+// The primitives of gables and slopes know only pressure, suction and the body.
+void einfacherFarbcode(Maler& m, float code) {
+  if (code == 12.0f || code == 14.0f || code == 25.0f) m.Pinsel(*Farbcode(code));
+}
+}  // namespace
 
 std::string Werttext(float wert, bool plus) {
   const std::string t = wind::Format(wert, 3, 2);
@@ -302,12 +302,16 @@ void Ansichtszeichner::dachblockW1(float Qp1x, float Qp1y, float Qp1z, float QBr
   Modellpunkt o{x, y}, pa{F(x + b), F(y - b * tanA)}, pb{F(x - t * sinA), F(y - t * cosA)},
       pc{F(x + b - t * sinA), F(y - b * tanA - t * cosA)};
   const float zl = F((Ext)z + QLaenge);
-  auto ecken = [&](Punkt& A, Punkt& B, Punkt& C, Punkt& D, Punkt& E, Punkt& F_, Punkt& G) {
-    A = s.p(pa.x, pa.y, z), B = s.p(pb.x, pb.y, z), C = s.p(pc.x, pc.y, z);
-    D = s.p(o.x, o.y, zl), E = s.p(pa.x, pa.y, zl), F_ = s.p(pb.x, pb.y, zl), G = s.p(pc.x, pc.y, zl);
+  struct Ecken {
+    Punkt A, B, C, D, E, F, G;
   };
-  Punkt O = s.p(x, y, z), A, B, C, D, E, F_, G;
-  ecken(A, B, C, D, E, F_, G);
+  auto ecken = [&] {
+    return Ecken{s.p(pa.x, pa.y, z),  s.p(pb.x, pb.y, z),  s.p(pc.x, pc.y, z), s.p(o.x, o.y, zl),
+                 s.p(pa.x, pa.y, zl), s.p(pb.x, pb.y, zl), s.p(pc.x, pc.y, zl)};
+  };
+  const Punkt O = s.p(x, y, z);
+  Ecken k = ecken();
+  auto& [A, B, C, D, E, F_, G] = k;
 
   m.Pinsel(Wert2 > 0 ? wind::farben::Lila : wind::farben::Hervorhebung);
   m.Stift(wind::farben::Schwarz);
@@ -332,7 +336,7 @@ void Ansichtszeichner::dachblockW1(float Qp1x, float Qp1y, float Qp1z, float QBr
       auto spiegeln = [&](Modellpunkt& q) { q.x = F((Ext)spiegel2 - q.x); };
       spiegeln(o), spiegeln(pa), spiegeln(pb), spiegeln(pc);
       const Punkt O_ = s.p(o.x, o.y, z);
-      ecken(A, B, C, D, E, F_, G);
+      k = ecken();
       if (!steil) {
         m.Polygon({O_, A, C, G, F_, D});
         m.Polylinie({C, B, F_, G, C, A, O_, D, F_});
