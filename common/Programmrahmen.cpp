@@ -33,16 +33,19 @@ void meldungenZeigen(QWidget* eltern, const QList<Meldung>& meldungen) {
 }  // namespace
 
 std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
-                                                        const QString& pfad) {
+                                                        const QString& pfad,
+                                                        const std::function<void(QWidget*)>& danach) {
   auto gelesen = ProjektLesen(pfad, programm.name);
   if (auto* f = std::get_if<ProjektFehler>(&gelesen)) return *f;
   const Projekt& projekt = std::get<Projekt>(gelesen);
 
   Meldungsdienst::Aufzeichnung aufzeichnung;
   std::unique_ptr<QWidget> haupt = programm.erstellen();
+  haupt->setProperty(kProjektdateiEigenschaft, pfad);
   Projekttreiber treiber(programm.fenster(haupt.get()));
   if (auto fehler = treiber.abspielen(projekt, pfad)) return *fehler;
   programm.weiterrechnen(haupt.get());
+  if (danach) danach(haupt.get());
 
   QJsonArray meldungen;
   for (const Meldung& m : aufzeichnung.meldungen())
@@ -90,6 +93,7 @@ bool Projektsteuerung::oeffnen(const QString& pfad) {
     unterwegs = aufzeichnung.meldungen();
   }
   anbinden(neu.get());
+  neu->setProperty(kProjektdateiEigenschaft, pfad);
   if (alt->isVisible()) {
     neu->setGeometry(alt->geometry());
     neu->show();
@@ -114,6 +118,7 @@ bool Projektsteuerung::speichern(const QString& pfad) {
     return false;
   }
   letzteDatei_ = pfad;
+  hauptfenster_->setProperty(kProjektdateiEigenschaft, pfad);
   return true;
 }
 
@@ -138,7 +143,7 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
       std::printf("%s %s\n\n%s", name.c_str(), programm.version.toStdString().c_str(),
-                  Hilfetext(name, programm.befehl.toStdString()).c_str());
+                  Hilfetext(name, programm.befehl.toStdString(), bool(programm.ausgaben)).c_str());
       return 0;
     case Aufruf::Art::Version:
       std::printf("%s %s\n", name.c_str(), programm.version.toStdString().c_str());
@@ -149,6 +154,11 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
       return 2;
     default:
       break;
+  }
+  if ((!aufruf.pdf.empty() || !aufruf.bilder.empty()) && !programm.ausgaben) {
+    std::fprintf(stderr, "%s: --pdf und --bilder gibt es hier nicht.\n%s --help zeigt die Aufrufe.\n",
+                 programm.befehl.toStdString().c_str(), programm.befehl.toStdString().c_str());
+    return 2;
   }
   const bool rechnen = aufruf.art == Aufruf::Art::Rechnen;
   if (rechnen) {
@@ -166,12 +176,23 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   if (rechnen) {
     Meldungsdienst::aufzeichnen(true);
     try {
-      auto ergebnis = ProjektRechnen(programm, datei);
+      const QString pdf = QString::fromLocal8Bit(aufruf.pdf.c_str());
+      const QString bilder = QString::fromLocal8Bit(aufruf.bilder.c_str());
+      std::optional<QString> ausgabeFehler;
+      auto ausgeben = [&](QWidget* haupt) {
+        if (!pdf.isEmpty() || !bilder.isEmpty()) ausgabeFehler = programm.ausgaben(haupt, pdf, bilder);
+      };
+      auto ergebnis = ProjektRechnen(programm, datei, ausgeben);
       if (auto* f = std::get_if<ProjektFehler>(&ergebnis)) {
         std::fprintf(stderr, "%s\n", f->satz().toLocal8Bit().constData());
         return 2;
       }
       schreibeStdout(QJsonDocument(std::get<QJsonObject>(ergebnis)).toJson(QJsonDocument::Indented));
+      if (ausgabeFehler) {
+        std::fprintf(stderr, "%s: %s\n", programm.befehl.toStdString().c_str(),
+                     ausgabeFehler->toLocal8Bit().constData());
+        return 3;
+      }
       return 0;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: interner Fehler: %s\n", programm.befehl.toStdString().c_str(), e.what());

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace wind {
 
@@ -26,7 +27,14 @@ struct Programm {
   std::function<void(QWidget*)> weiterrechnen;
   // The computed values for --calc.
   std::function<QJsonObject(QWidget*)> ergebnisse;
+  // Writes the result files of --calc --pdf/--bilder (either may be empty); the reason when a
+  // file cannot be written. Empty for programs without result files.
+  std::function<std::optional<QString>(QWidget*, const QString& pdf, const QString& bilder)> ausgaben;
 };
+
+// The main window's dynamic property that holds the path of its project file, set when a
+// project is opened, saved or calculated.
+inline constexpr char kProjektdateiEigenschaft[] = "projektdatei";
 
 // The main of each program.
 int ProgrammAusfuehren(int argc, char** argv, const Programm& programm);
@@ -34,7 +42,8 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm);
 // Applies a project file to a fresh main window, headless: the "ergebnisse" document of
 // --calc, or the error. Used by --calc and by tests.
 std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
-                                                        const QString& pfad);
+                                                        const QString& pfad,
+                                                        const std::function<void(QWidget*)>& danach = {});
 
 // Owns the main window of a run; opens projects into a fresh window and saves them.
 class Projektsteuerung : public QObject {

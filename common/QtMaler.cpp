@@ -19,7 +19,8 @@ QPolygon polygon(const std::vector<Punkt>& punkte) {
 
 }  // namespace
 
-QtMaler::QtMaler(QPainter& maler, const QPalette& palette) : p_(maler), palette_(palette) {
+QtMaler::QtMaler(QPainter& maler, const QPalette& palette, double strich)
+    : p_(maler), palette_(palette), strich_(strich) {
   p_.setRenderHint(QPainter::Antialiasing, false);
   Stift(stift_);
   Schriftgroesse(groesse_);
@@ -37,8 +38,14 @@ QColor QtMaler::farbe(Farbe f) const {
 void QtMaler::Stift(Farbe f) {
   stift_ = f;
   QPen stift(farbe(f));
-  stift.setWidth(1);
-  stift.setCosmetic(true);
+  if (strich_ > 0) {
+    stift.setWidthF(strich_);
+    stift.setCosmetic(false);
+    stift.setJoinStyle(Qt::MiterJoin);
+  } else {
+    stift.setWidth(1);
+    stift.setCosmetic(true);
+  }
   p_.setPen(stift);
 }
 

@@ -15,7 +15,9 @@ class QtMaler : public Maler {
  public:
   // Paints with `maler`, whose font gives the face name; sizes are set in points of a 96 dpi
   // canvas (pixels of the painter's coordinates). Polygons and lines are not antialiased.
-  QtMaler(QPainter& maler, const QPalette& palette);
+  // `strich` 0 draws lines one device pixel wide; otherwise that wide in the painter's
+  // coordinates, for pictures that are scaled onto paper.
+  QtMaler(QPainter& maler, const QPalette& palette, double strich = 0.0);
 
   QColor farbe(Farbe f) const;
 
@@ -37,6 +39,7 @@ class QtMaler : public Maler {
  private:
   QPainter& p_;
   QPalette palette_;
+  double strich_ = 0.0;
   Farbe pinsel_ = farben::Weiss, stift_ = farben::Schwarz;
   int groesse_ = 8;
 };

@@ -20,6 +20,13 @@ const wind::Programm& Programm() {
       [](QWidget* w) { return static_cast<TForm1*>(w)->Projektschritte(); },
       [](QWidget* w) { static_cast<TForm1*>(w)->ErgebnisseiteZeigen(); },
       [](QWidget* w) { return static_cast<TForm1*>(w)->Ergebnisse(); },
+      [](QWidget* w, const QString& pdf, const QString& bilder) -> std::optional<QString> {
+        auto* f = static_cast<TForm1*>(w);
+        QString fehler;
+        if (!pdf.isEmpty() && !f->Ergebnisblatt_speichern(pdf, &fehler)) return fehler;
+        if (!bilder.isEmpty() && !f->Bilder_speichern(bilder, &fehler)) return fehler;
+        return std::nullopt;
+      },
   };
   return programm;
 }

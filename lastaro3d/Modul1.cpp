@@ -1,6 +1,8 @@
 #include "Modul1.h"
 
+#include "Dialoge.h"
 #include "Eingabepruefung.h"
+#include "Ergebnisblatt.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
 #include "Standort.h"
@@ -13,12 +15,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QDir>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,8 +33,10 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using wind::Format;
 using wind::lies;
@@ -138,10 +147,10 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   QFont schrift(QStringLiteral("Arial"));
   schrift.setPixelSize(13);
   setFont(schrift);
-  setFixedSize(931, 767);
+  setFixedSize(931, 831);
 
   TabbedNotebook1 = benannt(new QTabWidget(this), "TabbedNotebook1");
-  TabbedNotebook1->setGeometry(1, 0, 929, 705);
+  TabbedNotebook1->setGeometry(1, 0, 929, 769);
   auto* seite1 = new QWidget;
   auto* seite2 = new QWidget;
   TabbedNotebook1->addTab(seite1, QStringLiteral("  Parametereingabe  "));
@@ -384,40 +393,45 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   };
   Image1 = bild("Image1", 0, 0, 505, 457);
   Image2 = bild("Image2", 408, 0, 505, 457);
-  Image6 = bild("Image6", 8, 496, 200, 170);
-  Image8 = bild("Image8", 216, 496, 200, 170);
+  // Below the views: the key panels of both directions (fixed sketches of about 400 × 205 px),
+  // the internal pressures under them, and the legend and view controls on the right.
+  Image7 = bild("Image7", 8, 460, 905, 2);
+  Edit1 = beschriftung(seite, "Edit1", QStringLiteral("Abmessungen [m]"), 8, 466, 200);
+  Image6 = bild("Image6", 4, 484, 404, 205);
+  Image8 = bild("Image8", 410, 484, 404, 205);
   // Internal pressure: two rows of two walls, the captions left of the values that the
   // calculation writes into the picture at x 70 and 215.
-  Image9 = bild("Image9", 424, 496, 300, 40);
-  Image7 = bild("Image7", 8, 462, 905, 2);
-  Edit1 = beschriftung(seite, "Edit1", QStringLiteral("Abmessungen [m]"), 8, 470, 200);
-  Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 216, 470, 200);
-  Edit3 = beschriftung(seite, "Edit3", QStringLiteral("Innendruck bei Windanströmung von:"), 424, 470, 260);
-  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 426, 499, 60, 16);
-  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 426, 514, 60, 16);
-  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 571, 499, 60, 16);
-  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 571, 514, 60, 16);
+  Edit3 = beschriftung(seite, "Edit3", QStringLiteral("Innendruck bei Windanströmung von:"), 8, 699, 240);
+  Image9 = bild("Image9", 250, 696, 300, 40);
+  Edit4 = beschriftung(seite, "Edit4", QStringLiteral("vorne"), 252, 699, 60, 16);
+  Edit5 = beschriftung(seite, "Edit5", QStringLiteral("hinten"), 252, 714, 60, 16);
+  Edit6 = beschriftung(seite, "Edit6", QStringLiteral("rechts"), 397, 699, 60, 16);
+  Edit7 = beschriftung(seite, "Edit7", QStringLiteral("links"), 397, 714, 60, 16);
   QFont klein = seite->font();
   klein.setPixelSize(12);
   for (QWidget* w : std::initializer_list<QWidget*>{Edit4, Edit5, Edit6, Edit7}) w->setFont(klein);
-  L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 820, 520);
-  L_Druck = text(seite, QStringLiteral("Druck"), 840, 519, "L_Druck");
-  L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 820, 542);
-  L_Sog = text(seite, QStringLiteral("Sog"), 840, 541, "L_Sog");
-  L_Lila_DS = farbfeld(seite, "L_Lila_DS", QColor(128, 0, 128), 820, 564);
-  L_DS = text(seite, QStringLiteral("Druck / Sog"), 840, 563, "L_DS");
+  Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 818, 466, 108);
+  L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 820, 490);
+  L_Druck = text(seite, QStringLiteral("Druck"), 840, 489, "L_Druck");
+  L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 820, 512);
+  L_Sog = text(seite, QStringLiteral("Sog"), 840, 511, "L_Sog");
+  L_Lila_DS = farbfeld(seite, "L_Lila_DS", QColor(128, 0, 128), 820, 534);
+  L_DS = text(seite, QStringLiteral("Druck / Sog"), 840, 533, "L_DS");
   Bit_Ansicht = benannt(new QPushButton(QStringLiteral("Rückansicht"), seite), "Bit_Ansicht");
-  Bit_Ansicht->setGeometry(820, 600, 96, 28);
+  Bit_Ansicht->setGeometry(818, 570, 104, 28);
   Skalierung = benannt(new QScrollBar(Qt::Horizontal, seite), "Skalierung");
   Skalierung->setRange(0, 6);
   Skalierung->setPageStep(1);
   Skalierung->setValue(3);
-  Skalierung->setGeometry(820, 640, 96, 18);
+  Skalierung->setGeometry(818, 608, 104, 18);
+  B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
+  B_Drucken->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  B_Drucken->setGeometry(818, 650, 104, 28);
 }
 
 void TForm1::leisteAnlegen() {
   GroupBox1 = benannt(new QGroupBox(this), "GroupBox1");
-  GroupBox1->setGeometry(0, 707, 931, 60);
+  GroupBox1->setGeometry(0, 771, 931, 60);
   BitBtn1 = benannt(new QPushButton(QStringLiteral("  Kurzhilfe"), GroupBox1), "BitBtn1");
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   BitBtn1->setGeometry(10, 13, 130, 34);
@@ -475,6 +489,7 @@ void TForm1::verbinden() {
   });
   connect(Skalierung, &QScrollBar::valueChanged, this, &TForm1::Faktor_skalieren);
   connect(Bit_Ansicht, &QPushButton::clicked, this, &TForm1::Ansicht_wechseln);
+  connect(B_Drucken, &QPushButton::clicked, this, &TForm1::Drucken);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 }
@@ -784,24 +799,111 @@ void TForm1::Berechnen_und_Zeichnen() {
     for (const std::string& text : zonenlasten_.meldungen)
       wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
   }
-  Innendruck_schreiben();
+  Bilder_zeichnen();
 }
 
-void TForm1::Innendruck_schreiben() {
-  // Cleared with the button face (a fresh picture, so nothing beyond it remains), then the four pairs.
-  QPixmap bild(Image9->size());
-  bild.fill(palette().color(QPalette::Button));
-  QPainter p(&bild);
-  QFont schrift = font();
-  schrift.setPixelSize(12);
-  p.setFont(schrift);
-  p.setPen(palette().color(QPalette::ButtonText));
-  static constexpr QPoint kOrt[4] = {{70, 4}, {70, 19}, {215, 4}, {215, 19}};
-  for (int wand = 0; wand < 4; ++wand)
-    p.drawText(QRect(kOrt[wand], QSize(bild.width(), 15)), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(lastaro3d::Innendrucktext(zonenlasten_.Innendruck[wand])));
-  p.end();
-  Image9->setPixmap(bild);
+void TForm1::Bilder_zeichnen() {
+  // Fresh pictures every time, so nothing of an earlier drawing remains.
+  QLabel* const bilder[lastaro3d::kErgebnisbilder] = {Image1, Image2, Image6, Image7, Image8, Image9};
+  std::array<QPixmap, lastaro3d::kErgebnisbilder> pixmaps;
+  lastaro3d::Ergebnisgeraete geraete;
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
+    pixmaps[i] = QPixmap(bilder[i]->size());
+    pixmaps[i].fill(palette().color(QPalette::Button));
+    geraete[i] = &pixmaps[i];
+  }
+  lastaro3d::ErgebnisbilderMalen(zonenlasten_, ansicht_, geraete, Bildgroessen(), palette(), font());
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) bilder[i]->setPixmap(pixmaps[i]);
+}
+
+lastaro3d::Ergebnisgroessen TForm1::Bildgroessen() const {
+  lastaro3d::Ergebnisgroessen g;
+  QLabel* const bilder[lastaro3d::kErgebnisbilder] = {Image1, Image2, Image6, Image7, Image8, Image9};
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) g[i] = {bilder[i]->width(), bilder[i]->height()};
+  return g;
+}
+
+lastaro3d::Ergebnisblattinhalt TForm1::Ergebnisblatt() const {
+  lastaro3d::Ergebnisblattinhalt b;
+  b.zonenlasten = zonenlasten_;
+  b.ansicht = ansicht_;
+  b.groessen = Bildgroessen();
+  b.projektdatei = QFileInfo(property("projektdatei").toString()).fileName();
+  b.datum = QDate::currentDate();
+  b.palette = palette();
+  b.schrift = font();
+  const lastaro3d::Lasteingaben& e = zonenlasten_.eingaben;
+  auto zahl = [](float w, int d) { return QString::fromStdString(Format(w, 1, d)); };
+  auto& z = b.eingaben;
+  const QRadioButton* verfahren = BV_AV->isChecked() ? BV_AV : BV_VV->isChecked() ? BV_VV : BV_K1;
+  z.append({QStringLiteral("Verfahren"), verfahren->text().simplified()});
+  z.append({QStringLiteral("Windzone"), Auswahl_WZ->currentText()});
+  z.append({QStringLiteral("Gelände"), sichtbareGelaendeliste()->currentText()});
+  // Site values as the form shows them.
+  z.append({QStringLiteral("v_ref"), Feld_Vref->text() + QStringLiteral(" m/s")});
+  z.append({QStringLiteral("Luftdichte"), Feld_roh->text() + QStringLiteral(" kg/m³")});
+  z.append({QStringLiteral("c_t"), Feld_ct->text()});
+  if (o800m->isChecked())
+    z.append({QStringLiteral("Höhenfaktor"), Feld_ErhF->text() + QStringLiteral(" (%1 m ü. NN)").arg(Feld_HMS->text())});
+  z.append({QStringLiteral("q_ref"), Feld_qref->text() + QStringLiteral(" kN/m²")});
+  z.append({QStringLiteral("Dach"), e.satteldach ? QStringLiteral("Satteldach") : QStringLiteral("Flachdach")});
+  z.append({QStringLiteral("Breite B"), zahl(e.Breite, 2) + QStringLiteral(" m")});
+  z.append({QStringLiteral("Länge L"), zahl(e.Laenge, 2) + QStringLiteral(" m")});
+  if (e.satteldach) {
+    z.append({QStringLiteral("Firsthöhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
+    z.append({QStringLiteral("Traufhöhe H_T"), zahl(e.Hoehe2, 2) + QStringLiteral(" m")});
+    z.append({QStringLiteral("Dachneigung"), zahl(e.alphaGrad, 2) + QStringLiteral("°")});
+  } else {
+    z.append({QStringLiteral("Höhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
+    QString traufe = QStringLiteral("scharfkantig");
+    if (e.Attika == 1.0f) traufe = QStringLiteral("Attika h_p = %1 m").arg(zahl(e.Attikahoehe, 2));
+    else if (e.Attika == 2.0f) traufe = QStringLiteral("abgerundet r = %1 m").arg(zahl(e.RT_Radius, 2));
+    else if (e.Attika == 3.0f) traufe = QStringLiteral("abgeschrägt α = %1°").arg(zahl(e.ST_Winkel, 1));
+    z.append({QStringLiteral("Traufe"), traufe});
+  }
+  if (e.oeffnungen)
+    z.append({QStringLiteral("Öffnungen"), QStringLiteral("%1 / %2 / %3 / %4 m²")
+                                               .arg(zahl(e.OefGw1, 2), zahl(e.OefGw2, 2), zahl(e.OefTw1, 2),
+                                                    zahl(e.OefTw2, 2))});
+  else
+    z.append({QStringLiteral("Öffnungen"), QStringLiteral("keine Angabe")});
+  z.append({QStringLiteral("Lasteinzugsfl."), QStringLiteral("A = %1 m²").arg(zahl(e.Area, 1))});
+  return b;
+}
+
+bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
+  if (!QDir().mkpath(ordner)) {
+    if (fehler) *fehler = QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner);
+    return false;
+  }
+  for (QLabel* b : {Image1, Image2, Image6, Image8, Image9}) {
+    const QString pfad = QDir(ordner).filePath(b->objectName() + QStringLiteral(".png"));
+    if (b->pixmap().isNull() || !b->pixmap().save(pfad, "PNG")) {
+      if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TForm1::Drucken() {
+  if (!gerechnet_) Berechnen_und_Zeichnen();
+  // While a project file is replayed (and in tests) the answer is a PDF file name.
+  if (auto antwort = wind::Dialogantwort::nehmen()) {
+    if (!antwort->isEmpty()) Ergebnisblatt_speichern(*antwort);
+    return;
+  }
+  QPrinter drucker(QPrinter::HighResolution);
+  lastaro3d::ErgebnisblattEinrichten(drucker);
+  QPrintDialog dialog(&drucker, this);
+  dialog.setWindowTitle(QStringLiteral("Ergebnisblatt drucken"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  lastaro3d::ErgebnisblattDrucken(drucker, Ergebnisblatt());
+}
+
+bool TForm1::Ergebnisblatt_speichern(const QString& pdf, QString* fehler) {
+  if (!gerechnet_) Berechnen_und_Zeichnen();
+  return lastaro3d::ErgebnisblattAlsPdf(pdf, Ergebnisblatt(), fehler);
 }
 
 lastaro3d::Profilwahl TForm1::profilwahl() const {

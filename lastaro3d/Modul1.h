@@ -6,6 +6,7 @@
 #include "Beiwerte.h"
 #include "Boeendruck.h"
 #include "Eingabemodell.h"
+#include "Ergebnisblatt.h"
 #include "Projektdatei.h"
 #include "Zonenlasten.h"
 
@@ -68,6 +69,13 @@ class TForm1 : public QWidget {
   void Skalierung_Reset();
   void Faktor_skalieren();
   void Ansicht_wechseln();
+  // "Drucken…": the result sheet on a printer chosen in the print dialog (or as PDF).
+  void Drucken();
+  // The result sheet as a PDF file; false with the reason when it cannot be written.
+  bool Ergebnisblatt_speichern(const QString& pdf, QString* fehler = nullptr);
+  // The pictures of the result page as Image1.png, Image2.png, Image6.png, Image8.png and
+  // Image9.png in `ordner` (created when missing).
+  bool Bilder_speichern(const QString& ordner, QString* fehler = nullptr) const;
   // Reads the inputs, corrects them as announced, calculates the zone loads of both wind
   // directions and the internal pressure, fits the two building views to their pictures and
   // shows the results on the result page.
@@ -112,7 +120,9 @@ class TForm1 : public QWidget {
   lastaro3d::Profilwahl profilwahl() const;
   void attikaSchritte(QList<wind::Schritt>& s) const;
   lastaro3d::Beiwertlage beiwertlage() const;
-  void Innendruck_schreiben();
+  void Bilder_zeichnen();
+  lastaro3d::Ergebnisgroessen Bildgroessen() const;
+  lastaro3d::Ergebnisblattinhalt Ergebnisblatt() const;
 
   lastaro3d::Eingabemodell m_;
   lastaro3d::Zonenlasten zonenlasten_;
@@ -170,6 +180,7 @@ class TForm1 : public QWidget {
          *L_Lila_DS = nullptr, *L_DS = nullptr;
   QPushButton* Bit_Ansicht = nullptr;
   QScrollBar* Skalierung = nullptr;
+  QPushButton* B_Drucken = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
             *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr;
   // Bottom bar.

@@ -30,6 +30,12 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
         return fehler("--calc erwartet eine Projektdatei.");
       aufruf.art = Aufruf::Art::Rechnen;
       aufruf.datei = argumente[++i];
+    } else if (!nurDateien && (arg == "--pdf" || arg == "--bilder")) {
+      std::string& ziel = arg == "--pdf" ? aufruf.pdf : aufruf.bilder;
+      if (!ziel.empty()) return fehler(arg + " kann nur einmal angegeben werden.");
+      if (i + 1 >= argumente.size() || argumente[i + 1].empty())
+        return fehler(arg == "--pdf" ? "--pdf erwartet eine PDF-Datei." : "--bilder erwartet einen Ordner.");
+      ziel = argumente[++i];
     } else if (!nurDateien && arg.size() > 1 && arg[0] == '-') {
       return fehler("Unbekannte Option: " + arg);
     } else {
@@ -37,19 +43,26 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
       aufruf.datei = arg;
     }
   }
+  if ((!aufruf.pdf.empty() || !aufruf.bilder.empty()) && aufruf.art != Aufruf::Art::Rechnen)
+    return fehler("--pdf und --bilder gibt es nur zusammen mit --calc.");
   return aufruf;
 }
 
-std::string Hilfetext(const std::string& name, const std::string& befehl) {
-  return "Aufruf:\n"
-         "  " + befehl + "                  " + name + " mit den Startwerten öffnen\n"
-         "  " + befehl + " DATEI.json       " + name + " öffnen und die Eingaben der Projektdatei anwenden\n"
-         "  " + befehl + " --calc DATEI.json\n"
-         "                             ohne Fenster rechnen und die Ergebnisse als JSON ausgeben\n"
-         "  " + befehl + " --help           diese Hilfe\n"
-         "  " + befehl + " --version        Version ausgeben\n"
-         "\n"
-         "Rückgabewert von --calc: 0 berechnet, 2 Projektdatei nicht verwendbar, 1 interner Fehler.\n";
+std::string Hilfetext(const std::string& name, const std::string& befehl, bool ausgaben) {
+  std::string t = "Aufruf:\n"
+                  "  " + befehl + "                  " + name + " mit den Startwerten öffnen\n"
+                  "  " + befehl + " DATEI.json       " + name + " öffnen und die Eingaben der Projektdatei anwenden\n"
+                  "  " + befehl + " --calc DATEI.json\n"
+                  "                             ohne Fenster rechnen und die Ergebnisse als JSON ausgeben\n";
+  if (ausgaben)
+    t += "      --pdf AUSGABE.pdf        dazu das Ergebnisblatt als PDF schreiben\n"
+         "      --bilder ORDNER          dazu die Bilder der Ergebnisseite als PNG schreiben\n";
+  t += "  " + befehl + " --help           diese Hilfe\n"
+       "  " + befehl + " --version        Version ausgeben\n"
+       "\n"
+       "Rückgabewert von --calc: 0 berechnet, 2 Projektdatei nicht verwendbar, 1 interner Fehler";
+  t += ausgaben ? ",\n3 Ergebnisdatei nicht schreibbar.\n" : ".\n";
+  return t;
 }
 
 }  // namespace wind

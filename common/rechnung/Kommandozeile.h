@@ -3,6 +3,7 @@
 //   prog                 the window with the start-up defaults
 //   prog FILE.json       the window, then FILE's inputs applied
 //   prog --calc FILE     no window: apply FILE, compute, print the results as JSON
+//        [--pdf OUT.pdf] [--bilder DIR]   and write the result sheet / the result pictures
 //   prog --help | --version
 
 #include <string>
@@ -15,12 +16,15 @@ struct Aufruf {
   Art art = Art::Fenster;
   std::string datei;   // project file for Fenster (may be empty) and Rechnen
   std::string fehler;  // for Art::Fehler: what is wrong, one German line
+  std::string pdf;     // --pdf: the result sheet as PDF (with --calc only)
+  std::string bilder;  // --bilder: folder for the result pictures as PNG (with --calc only)
 };
 
 // `argumente` without the program name.
 Aufruf KommandozeileLesen(const std::vector<std::string>& argumente);
 
-// The text of --help for the program `name` ("Lastaro3D") and its executable `befehl`.
-std::string Hilfetext(const std::string& name, const std::string& befehl);
+// The text of --help for the program `name` ("Lastaro3D") and its executable `befehl`;
+// `ausgaben`: the program writes result files (--pdf, --bilder).
+std::string Hilfetext(const std::string& name, const std::string& befehl, bool ausgaben = false);
 
 }  // namespace wind
