@@ -391,6 +391,13 @@ void TForm1::seite2Anlegen(QWidget* seite) {
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
   };
+  // White under both views, where Image2 lets Image1 and the page show through.
+  auto* bildgrund = new QWidget(seite);
+  bildgrund->setGeometry(0, 0, 913, 457);
+  bildgrund->setAutoFillBackground(true);
+  QPalette weiss = bildgrund->palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  bildgrund->setPalette(weiss);
   Image1 = bild("Image1", 0, 0, 505, 457);
   Image2 = bild("Image2", 408, 0, 505, 457);
   // Below the views: the key panels of both directions (fixed sketches of about 400 × 205 px),
@@ -814,6 +821,12 @@ void TForm1::Bilder_zeichnen() {
   }
   lastaro3d::ErgebnisbilderMalen(zonenlasten_, ansicht_, geraete, Bildgroessen(), palette(), font());
   for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) bilder[i]->setPixmap(pixmaps[i]);
+  // Image2 lies over the right part of Image1: its white shows Image1 through, so view 1's
+  // right-hand blocks and labels stay visible.
+  QPixmap durchsichtig = pixmaps[1];
+  durchsichtig.setMask(durchsichtig.createMaskFromColor(Qt::white, Qt::MaskInColor));
+  Image2->setPixmap(durchsichtig);
+  bilder_ = std::move(pixmaps);
 }
 
 lastaro3d::Ergebnisgroessen TForm1::Bildgroessen() const {
@@ -876,9 +889,12 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
     if (fehler) *fehler = QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner);
     return false;
   }
-  for (QLabel* b : {Image1, Image2, Image6, Image8, Image9}) {
-    const QString pfad = QDir(ordner).filePath(b->objectName() + QStringLiteral(".png"));
-    if (b->pixmap().isNull() || !b->pixmap().save(pfad, "PNG")) {
+  for (int i : {0, 1, 2, 4, 5}) {
+    const QString name = i == 0 ? QStringLiteral("Image1") : i == 1 ? QStringLiteral("Image2")
+                         : i == 2 ? QStringLiteral("Image6") : i == 4 ? QStringLiteral("Image8")
+                                  : QStringLiteral("Image9");
+    const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".png"));
+    if (bilder_[i].isNull() || !bilder_[i].save(pfad, "PNG")) {
       if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
       return false;
     }

@@ -10,7 +10,9 @@
 #include "Projektdatei.h"
 #include "Zonenlasten.h"
 
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -127,6 +129,7 @@ class TForm1 : public QWidget {
   lastaro3d::Eingabemodell m_;
   lastaro3d::Zonenlasten zonenlasten_;
   lastaro3d::Ansichtswerte ansicht_;
+  std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder_;  // the result pictures as drawn
   bool gerechnet_ = false;
 
  public:

@@ -301,6 +301,11 @@ float Boeendruck_Gebaeudehoehe(const Zonenlasten& z) {
 
 void Ansichten_zeichnen(const Zonenlasten& z, const Ansichtswerte& a, Leinwand bild1, Leinwand bild2) {
   Ansichtszeichner zeichner(a, bild1.maler, bild2.maler);
+  Ansichten_zeichnen(zeichner, z, bild1, bild2);
+}
+
+void Ansichten_zeichnen(Ansichtszeichner& zeichner, const Zonenlasten& z, Leinwand bild1, Leinwand bild2) {
+  const Ansichtswerte& a = zeichner.werte();
   const bool rueck = a.Rueckansicht == 1.0f;
 
   Maler& m1 = bild1.maler;

@@ -5,6 +5,7 @@
 
 #include "Ansicht.h"
 #include "Maler.h"
+#include "Primitive.h"
 #include "Zonenlasten.h"
 
 namespace lastaro3d {
@@ -19,6 +20,8 @@ struct Leinwand {
 // every wall block by face, zone and strip, the building body and the roof blocks, each view
 // in the painter's order of the front or rear view. `a` is the view set up for `z`.
 void Ansichten_zeichnen(const Zonenlasten& z, const Ansichtswerte& a, Leinwand bild1, Leinwand bild2);
+// The same with the blocks drawn by `zeichner` (whose view values are used).
+void Ansichten_zeichnen(Ansichtszeichner& zeichner, const Zonenlasten& z, Leinwand bild1, Leinwand bild2);
 
 // The internal pressure of wind onto each wall, "+w+ / w−", on the button face.
 void Innendruck_zeichnen(const Zonenlasten& z, Leinwand bild9);

@@ -29,6 +29,7 @@ class Ansichtszeichner {
  public:
   // Draws view 1 through `bild1` and view 2 through `bild2` with the view values `a`.
   Ansichtszeichner(const Ansichtswerte& a, wind::Maler& bild1, wind::Maler& bild2);
+  virtual ~Ansichtszeichner() = default;
 
   int TransXW1(float x, float z) const { return lastaro3d::TransXW1(a_, x, z); }
   int TransYW1(float y, float z) const { return lastaro3d::TransYW1(a_, y, z); }
@@ -39,37 +40,37 @@ class Ansichtszeichner {
   // 2 right face, 3 top face, 5 above the back top right corner (on white), 6 above the back
   // top edge (on white), 8 "value / " left of the top face's centre, 20 no box, the value right
   // of the top face's centre (the pair 8 + 20 writes "a / b"); other codes no label.
-  void Quader(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
+  virtual void Quader(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
               float Wert, float Ort);
-  void Quader2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
+  virtual void Quader2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
                float Wert, float Ort);
 
   // View 1, a gable wall block standing on the ground whose top follows the gable of the
   // building (width QBreite, eaves Hoehe2, ridge Hoehe1) up to the height QHoehe; blocks not
   // above the eaves are boxes. Labels: 0 dimensions (eaves height), 1 centre below the eaves,
   // 5 and 6 as the box.
-  void DrFrUW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
+  virtual void DrFrUW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
                float Wert, float Ort);
   // View 1, a block hanging QHoehe down from the ridge point (Qp1x, Qp1y) inside the gable
   // triangle of full width QBreite; below the eaves its sides continue vertically. Label 1.
-  void DrFrOW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
+  virtual void DrFrOW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
                float Wert, float Ort);
   // View 2, a block on a gable wall seen from the eaves side: its top follows the roof over
   // the depth (ridge at TiefeW2/2). Labels: 0 dimensions, 2 centre of the right face.
-  void SeiteW2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
+  virtual void SeiteW2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float QHoehe, float QFarbe,
                float Wert, float Ort);
 
   // View 1, a block lying on a roof slope rising to the right at Winkel [rad], thickness
   // |LastfaktorW1 · Wert1|; purple when Wert2 > 0, else the highlight colour. QSDW1 draws the
   // left slope only above 45°; QSDW1b draws the left slope (Ort 1, 3, 4, 5; only up to 45°)
   // and the right slope mirrored about the ridge (Ort 2, 3, 4, 5).
-  void QSDW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
+  virtual void QSDW1(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
              float Wert2, float Ort);
-  void QSDW1b(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
+  virtual void QSDW1b(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
               float Wert2, float Ort);
   // View 2, a block on a roof slope rising away from the viewer (Winkel > 0) or falling
   // (Winkel < 0); red for a pure pressure, purple for suction with pressure, else the highlight.
-  void QSDW2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
+  virtual void QSDW2(float Qp1x, float Qp1y, float Qp1z, float QBreite, float QLaenge, float Winkel, float Wert1,
              float Wert2, float Ort);
 
   const Ansichtswerte& werte() const { return a_; }
