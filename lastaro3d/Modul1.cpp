@@ -393,7 +393,7 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   };
   // White under both views, where Image2 lets Image1 and the page show through.
   auto* bildgrund = new QWidget(seite);
-  bildgrund->setGeometry(0, 0, 913, 457);
+  bildgrund->setGeometry(0, 0, 927, 457);
   bildgrund->setAutoFillBackground(true);
   QPalette weiss = bildgrund->palette();
   weiss.setColor(QPalette::Window, Qt::white);
