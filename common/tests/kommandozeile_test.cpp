@@ -11,9 +11,12 @@ struct Fall {
   std::vector<std::string> argumente;
   Art art;
   std::string datei;
+  std::string pdf = {}, bilder = {};
+  std::string fehler = {};  // for Art::Fehler: the text, when the row names it
 };
 
 TEST(Kommandozeile, Aufrufe) {
+  const std::string nurMitCalc = "--pdf und --bilder gibt es nur zusammen mit --calc.";
   const Fall faelle[] = {
       {"ohne", {}, Art::Fenster, ""},
       {"datei", {"p.json"}, Art::Fenster, "p.json"},
@@ -26,14 +29,54 @@ TEST(Kommandozeile, Aufrufe) {
       {"zwei dateien", {"a.json", "b.json"}, Art::Fehler, ""},
       {"calc und datei", {"a.json", "--calc", "b.json"}, Art::Fehler, ""},
       {"unbekannt", {"--bogus"}, Art::Fehler, ""},
+      {"pdf und bilder", {"--calc", "p.json", "--pdf", "o.pdf", "--bilder", "d"}, Art::Rechnen, "p.json", "o.pdf", "d"},
+      {"ausgaben vor calc", {"--bilder", "d", "--pdf", "o.pdf", "--calc", "p.json"}, Art::Rechnen, "p.json", "o.pdf", "d"},
+      {"nur pdf", {"--calc", "p.json", "--pdf", "o.pdf"}, Art::Rechnen, "p.json", "o.pdf", ""},
+      {"nur bilder", {"--calc", "p.json", "--bilder", "d"}, Art::Rechnen, "p.json", "", "d"},
+      {"pdf-datei mit strich", {"--calc", "p.json", "--pdf", "-o.pdf"}, Art::Rechnen, "p.json", "-o.pdf", ""},
+      {"hilfe mit pdf", {"--pdf", "o.pdf", "--help"}, Art::Hilfe, ""},
+      {"pdf ohne datei", {"--calc", "p.json", "--pdf"}, Art::Fehler, "", "", "", "--pdf erwartet eine PDF-Datei."},
+      {"pdf leer", {"--calc", "p.json", "--pdf", ""}, Art::Fehler, "", "", "", "--pdf erwartet eine PDF-Datei."},
+      {"bilder ohne ordner", {"--calc", "p.json", "--bilder"}, Art::Fehler, "", "", "", "--bilder erwartet einen Ordner."},
+      {"pdf doppelt", {"--calc", "p.json", "--pdf", "a.pdf", "--pdf", "b.pdf"}, Art::Fehler, "", "", "",
+       "--pdf kann nur einmal angegeben werden."},
+      {"bilder doppelt", {"--bilder", "a", "--calc", "p.json", "--bilder", "a"}, Art::Fehler, "", "", "",
+       "--bilder kann nur einmal angegeben werden."},
+      {"pdf ohne calc", {"--pdf", "o.pdf"}, Art::Fehler, "", "", "", nurMitCalc},
+      {"bilder mit fensterdatei", {"p.json", "--bilder", "d"}, Art::Fehler, "", "", "", nurMitCalc},
+      {"pdf nach strich-strich", {"--calc", "p.json", "--", "--pdf", "o.pdf"}, Art::Fehler, ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     const auto a = wind::KommandozeileLesen(f.argumente);
     EXPECT_EQ(a.art, f.art);
-    if (f.art != Art::Fehler) EXPECT_EQ(a.datei, f.datei);
-    else
+    if (f.art != Art::Fehler) {
+      EXPECT_EQ(a.datei, f.datei);
+      EXPECT_EQ(a.pdf, f.pdf);
+      EXPECT_EQ(a.bilder, f.bilder);
+    } else {
       EXPECT_FALSE(a.fehler.empty());
+      if (!f.fehler.empty()) {
+        EXPECT_EQ(a.fehler, f.fehler);
+      }
+    }
+  }
+}
+
+// --pdf, --bilder and exit code 3 appear only in the help of a program that writes result files.
+TEST(Kommandozeile, HilfeNenntErgebnisdateien) {
+  const struct {
+    bool ausgaben;
+    std::string text;
+  } faelle[] = {{false, wind::Hilfetext("Lastaro3D", "lastaro3d")},
+                {true, wind::Hilfetext("Lastaro3D", "lastaro3d", true)}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ausgaben);
+    EXPECT_NE(f.text.find("lastaro3d --calc DATEI.json"), std::string::npos);
+    EXPECT_NE(f.text.find("lastaro3d --help"), std::string::npos);
+    for (const char* teil : {"--pdf AUSGABE.pdf", "--bilder ORDNER", "3 Ergebnisdatei nicht schreibbar"})
+      EXPECT_EQ(f.text.find(teil) != std::string::npos, f.ausgaben) << teil;
+    EXPECT_EQ(f.text.back(), '\n');
   }
 }
 

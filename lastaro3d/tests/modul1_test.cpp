@@ -1,4 +1,5 @@
 // Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
+#include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
 #include "Meldungen.h"
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -20,7 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +63,57 @@ const QString kSteil = QStringLiteral(
 const QString kUnter1Prozent = QStringLiteral(
     "Der eingegebene Öffnungsanteil ist in allen Außenwänden kleiner als 1%. Insofern der Öffnungsanteil über die "
     "Fläche gleichmäßig verteilt ist, ist eine Berücksichtigung des Innendrucks nicht erforderlich.");
+
+// Pixels of exactly this colour, opaque.
+int anzahl(const QImage& bild, const QColor& farbe) {
+  const QImage b = bild.convertToFormat(QImage::Format_ARGB32);
+  const QRgb soll = farbe.rgb() | 0xFF000000u;
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y) {
+    const QRgb* zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < b.width(); ++x) n += zeile[x] == soll;
+  }
+  return n;
+}
+
+QImage bildVon(const QLabel* l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// Output of a poppler tool (pdftotext, pdfinfo) on `pdf`; empty when the tool is missing.
+QString poppler(const QString& werkzeug, const QStringList& argumente) {
+  const QString programm = QStandardPaths::findExecutable(werkzeug);
+  if (programm.isEmpty()) return {};
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("(%1 gescheitert)").arg(werkzeug);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool popplerDa() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// The text of a PDF by lines, runs of spaces (the layout's column gaps) as one.
+QString pdfText(const QString& pdf) {
+  return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+      .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+struct Lauf {
+  int exit = -1;
+  QByteArray aus, fehler;
+};
+
+// The built program with these arguments.
+Lauf lastaro3dAusfuehren(const QStringList& argumente) {
+  QProcess p;
+  p.start(QStringLiteral(LASTARO3D_EXE), argumente);
+  if (!p.waitForFinished(30000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          p.readAllStandardError()};
+}
+
+const char* const kKeinPoppler = "pdftotext/pdfinfo (poppler-utils) fehlen: der Inhalt der PDF-Datei bleibt ungeprüft.";
 
 }  // namespace
 
@@ -735,6 +791,262 @@ class Modul1Test : public QObject {
     f->TabbedNotebook1->setCurrentIndex(1);
     QCOMPARE(f->Zonenlasten().W1.Breite, 8.0f);
     QCOMPARE(f->Zonenlasten().W1.Streifen, 2);
+  }
+
+  // The result page of the default building: every picture at its label's size and in the
+  // colours it is drawn with.
+  void ergebnisbilder() {
+    f->TabbedNotebook1->setCurrentIndex(1);
+    const QPalette& pal = f->palette();
+    const QColor druck(255, 0, 0), sog = pal.color(QPalette::Active, QPalette::Highlight),
+                 druckSog(128, 0, 128), koerper(128, 128, 128), flaeche = pal.color(QPalette::Active, QPalette::Button);
+    QVERIFY(sog != druck && flaeche != QColor(Qt::white));
+    const struct {
+      QLabel* bild;
+      QSize groesse;
+      QList<QColor> farben;
+    } soll[] = {
+        {f->Image1, {505, 457}, {druck, sog, druckSog, koerper, Qt::white, Qt::black}},
+        {f->Image2, {505, 457}, {druck, sog, druckSog, koerper, flaeche, Qt::black}},  // q label on the button face
+        {f->Image6, {404, 205}, {flaeche, Qt::black}},
+        {f->Image7, {905, 2}, {flaeche, Qt::black}},
+        {f->Image8, {404, 205}, {flaeche, Qt::black}},
+        {f->Image9, {300, 40}, {flaeche, Qt::black}},
+    };
+    for (const auto& s : soll) {
+      const QString name = s.bild->objectName();
+      QVERIFY2(!s.bild->pixmap().isNull(), qPrintable(name));
+      QCOMPARE(s.bild->size(), s.groesse);
+      QCOMPARE(s.bild->pixmap().size(), s.groesse);
+      const QImage b = bildVon(s.bild);
+      for (const QColor& c : s.farben) QVERIFY2(anzahl(b, c) > 0, qPrintable(name + ": " + c.name()));
+    }
+    // The windward block covers the middle of the front face; the body fills much of view 1.
+    const QImage bild1 = bildVon(f->Image1);
+    const lastaro3d::Ansichtswerte& a = f->Ansicht();
+    const QPoint vorne(f->TransXW1(a.X0W1 + a.BreiteW1 / 2, 0), f->TransYW1(a.Y0W1 - a.Hoehe1 / 2, 0));
+    QCOMPARE(bild1.pixelColor(vorne), druck);
+    QVERIFY(anzahl(bild1, druck) > 10000 && anzahl(bild1, koerper) > 10000);
+    // The separator: one black line over the full width.
+    const QImage bild7 = bildVon(f->Image7);
+    QCOMPARE(anzahl(bild7, Qt::black), bild7.width());
+    // View 2 lies over view 1: its white is transparent, all else opaque.
+    const QImage bild2 = bildVon(f->Image2);
+    QCOMPARE(anzahl(bild2, Qt::white), 0);
+    QCOMPARE(qAlpha(bild2.pixel(0, 0)), 0);
+    int durchsichtig = 0, halb = 0;
+    for (int y = 0; y < bild2.height(); ++y)
+      for (int x = 0; x < bild2.width(); ++x) {
+        const int alpha = qAlpha(bild2.pixel(x, y));
+        durchsichtig += alpha == 0;
+        halb += alpha != 0 && alpha != 255;
+      }
+    QVERIFY(durchsichtig > bild2.width() * bild2.height() / 4);
+    QCOMPARE(halb, 0);
+    // The pictures kept for the files are those on screen, view 2 without its mask.
+    const QString bilder = ordner.filePath(QStringLiteral("bilder"));
+    QVERIFY(f->Bilder_speichern(bilder));
+    QCOMPARE(QImage(bilder + QStringLiteral("/Image1.png")).convertToFormat(QImage::Format_ARGB32), bild1);
+    const QImage datei2(bilder + QStringLiteral("/Image2.png"));
+    QVERIFY(!datei2.hasAlphaChannel() && anzahl(datei2, Qt::white) == durchsichtig);
+  }
+
+  // Zoom bar and view button draw anew: other pictures, and the same ones again on the way back.
+  void ergebnisbilderZoomUndAnsicht() {
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    const QColor druck(255, 0, 0), sog = f->palette().color(QPalette::Active, QPalette::Highlight),
+                 koerper(128, 128, 128);
+    const QImage start1 = bildVon(f->Image1), start2 = bildVon(f->Image2);
+    const int koerperStart = anzahl(start1, koerper);
+
+    QTest::keyClick(f->Skalierung, Qt::Key_End);
+    QCOMPARE(f->Skalierung->value(), 6);
+    QVERIFY(bildVon(f->Image1) != start1 && bildVon(f->Image2) != start2);
+    QVERIFY(anzahl(bildVon(f->Image1), koerper) > koerperStart);
+    QTest::keyClick(f->Skalierung, Qt::Key_Home);
+    QCOMPARE(f->Skalierung->value(), 0);
+    QVERIFY(anzahl(bildVon(f->Image1), koerper) < koerperStart);
+    f->Skalierung->setValue(3);
+    QCOMPARE(bildVon(f->Image1), start1);
+    QCOMPARE(bildVon(f->Image2), start2);
+
+    // Seen from the rear the leeward suction block is in front and the windward one behind.
+    QTest::mouseClick(f->Bit_Ansicht, Qt::LeftButton);
+    const QImage rueck1 = bildVon(f->Image1);
+    QVERIFY(rueck1 != start1 && bildVon(f->Image2) != start2);
+    const lastaro3d::Ansichtswerte& a = f->Ansicht();
+    const QPoint vorne(f->TransXW1(a.X0W1 + a.BreiteW1 / 2, 0), f->TransYW1(a.Y0W1 - a.Hoehe1 / 2, 0));
+    QCOMPARE(rueck1.pixelColor(vorne), sog);
+    QVERIFY(anzahl(rueck1, druck) < anzahl(start1, druck) / 2);
+    QTest::mouseClick(f->Bit_Ansicht, Qt::LeftButton);
+    QCOMPARE(bildVon(f->Image1), start1);
+    QCOMPARE(bildVon(f->Image2), start2);
+  }
+
+  // "Drucken…" with a file name as the answer writes the result sheet as an A4 landscape PDF.
+  void druckenAlsPdf_data() {
+    QTest::addColumn<QString>("projektdatei");
+    QTest::addColumn<QString>("projekt");
+    QTest::newRow("nicht gespeichert") << QString() << "Projekt: nicht gespeichert";
+    QTest::newRow("gespeichert") << "/ablage/buero/halle.json" << "Projekt: halle.json";
+  }
+  void druckenAlsPdf() {
+    if (!popplerDa()) QSKIP(kKeinPoppler);
+    QFETCH(QString, projektdatei);
+    QFETCH(QString, projekt);
+    if (!projektdatei.isEmpty()) f->setProperty(wind::kProjektdateiEigenschaft, projektdatei);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+    QFile::remove(pdf);
+    const QDate heute = QDate::currentDate();
+    wind::Dialogantwort::setzen(pdf);
+    QTest::mouseClick(f->B_Drucken, Qt::LeftButton);
+    QVERIFY(!wind::Dialogantwort::nehmen());  // the answer is used up
+    QVERIFY(QFileInfo::exists(pdf));
+    QVERIFY(nehmen().isEmpty());
+
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841\\.\\d+|842) x 595(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const QString text = pdfText(pdf);
+    // q_p(12 m) = 0.8556 kN/m²; windward walls c_pe,10 = 0.72 (h/d = 0.4) and 0.747 (h/d = 0.6).
+    const QStringList soll = {
+        QStringLiteral("Lastaro3D – Windlasten auf Gebäude nach DIN 1055-4"), projekt,
+        QStringLiteral("Eingaben"), QStringLiteral("Allgemeines Verfahren"), QStringLiteral("Windzone II"),
+        QStringLiteral("Geländekategorie II"), QStringLiteral("Flachdach"), QStringLiteral("20.00 m"),
+        QStringLiteral("30.00 m"), QStringLiteral("12.00 m"), QStringLiteral("0.39 kN/m²"),
+        QStringLiteral("q(H=12.0m) = 0.86 kN/m²"), QStringLiteral("+0.62"), QStringLiteral("+0.64"),
+        QStringLiteral("Windrichtung 1: Anströmung der Seite B – Vorderansicht"),
+        QStringLiteral("Abmessungen der Lastzonen [m]"), QStringLiteral("Dachflächen"),
+        QStringLiteral("Höhenstaffelung"), QStringLiteral("Innendruck bei Windanströmung von:"),
+        QStringLiteral("vorne: +0.00 / 0.00"), QStringLiteral("Winddruck [kN/m²]"), QStringLiteral("Druck / Sog")};
+    for (const QString& t : soll) QVERIFY2(text.contains(t), qPrintable(t + "\n" + text));
+    QVERIFY2(text.contains(QStringLiteral("Datum: ") + heute.toString(QStringLiteral("dd.MM.yyyy"))) ||
+                 text.contains(QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(text));
+    if (!projektdatei.isEmpty()) QVERIFY(!text.contains(QStringLiteral("/ablage")));
+  }
+
+  // An empty answer is a cancelled dialog: nothing written.
+  void druckenAbgebrochen() {
+    f->TabbedNotebook1->setCurrentIndex(1);
+    const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    wind::Dialogantwort::setzen(QString());
+    f->B_Drucken->click();
+    QVERIFY(!wind::Dialogantwort::nehmen());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // --calc with result files: the sheet and the pictures of the result page, the same JSON.
+  void rechnenMitErgebnisdateien_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("bilder");
+    QTest::newRow("PDF und Bilder") << true << true;
+    QTest::newRow("nur PDF") << true << false;
+    QTest::newRow("nur Bilder") << false << true;
+  }
+  void rechnenMitErgebnisdateien() {
+    QFETCH(bool, pdf);
+    QFETCH(bool, bilder);
+    if (pdf && !popplerDa()) QSKIP(kKeinPoppler);
+    const QString projekt = QStringLiteral(LASTARO3D_PROJEKTE "/satteldach_schlank.json");
+    QTemporaryDir aus;
+    const QString blatt = aus.filePath(QStringLiteral("blatt.pdf")), bildordner = aus.filePath(QStringLiteral("neu/bilder"));
+    QStringList argumente = {QStringLiteral("--calc"), projekt};
+    if (pdf) argumente << QStringLiteral("--pdf") << blatt;
+    if (bilder) argumente << QStringLiteral("--bilder") << bildordner;
+    const Lauf l = lastaro3dAusfuehren(argumente);
+    QCOMPARE(l.exit, 0);
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    const Lauf ohne = lastaro3dAusfuehren({QStringLiteral("--calc"), projekt});
+    QCOMPARE(QJsonDocument::fromJson(l.aus), QJsonDocument::fromJson(ohne.aus));
+    QVERIFY(QJsonDocument::fromJson(l.aus).object().contains(QStringLiteral("ergebnisse")));
+
+    QCOMPARE(QFileInfo::exists(blatt), pdf);
+    if (pdf) {
+      const QString text = pdfText(blatt);
+      QVERIFY2(text.contains(QStringLiteral("Projekt: satteldach_schlank.json")), qPrintable(text));
+      QVERIFY2(text.contains(QStringLiteral("Satteldach")) && text.contains(QStringLiteral("Windzone III")),
+               qPrintable(text));
+    }
+
+    QCOMPARE(QFileInfo::exists(bildordner), bilder);
+    if (!bilder) return;
+    const QStringList namen = {"Image1.png", "Image2.png", "Image6.png", "Image8.png", "Image9.png"};
+    QCOMPARE(QDir(bildordner).entryList(QDir::Files, QDir::Name), namen);
+    for (const QString& name : namen) {
+      const QImage bild(QDir(bildordner).filePath(name));
+      const auto* label = f->findChild<QLabel*>(QFileInfo(name).completeBaseName());
+      QVERIFY(label);
+      QCOMPARE(bild.size(), label->size());
+    }
+    const QImage bild1(QDir(bildordner).filePath(QStringLiteral("Image1.png")));
+    QVERIFY(anzahl(bild1, QColor(255, 0, 0)) > 0 && anzahl(bild1, QColor(128, 128, 128)) > 0);
+  }
+
+  // Exit codes of the result files: 3 when one cannot be written (the JSON is printed all the
+  // same), 2 for a command-line or project error (nothing printed, nothing written).
+  void ergebnisdateiFehler_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("nichtDa");
+    const QString projekt = QStringLiteral(LASTARO3D_PROJEKTE "/attika.json");
+    const QString pdf = ordner.filePath(QStringLiteral("fehler.pdf"));
+    const QString datei = ordner.filePath(QStringLiteral("keinordner"));  // a file, created by the test
+    QTest::newRow("PDF-Ordner fehlt") << QStringList{"--calc", projekt, "--pdf", "/nonexistent-dir/x.pdf"} << 3
+                                      << "/nonexistent-dir/x.pdf kann nicht geschrieben werden." << QString();
+    QTest::newRow("Bildordner unmoeglich") << QStringList{"--calc", projekt, "--bilder", datei + "/bilder"} << 3
+                                           << datei + "/bilder kann nicht angelegt werden." << QString();
+    QTest::newRow("PDF ohne calc") << QStringList{"--pdf", pdf} << 2
+                                   << "--pdf und --bilder gibt es nur zusammen mit --calc." << pdf;
+    QTest::newRow("Bilder mit Projekt ohne calc") << QStringList{projekt, "--bilder", ordner.filePath("b")} << 2
+                                                  << "--pdf und --bilder gibt es nur zusammen mit --calc."
+                                                  << ordner.filePath("b");
+    QTest::newRow("PDF ohne Dateiname") << QStringList{"--calc", projekt, "--pdf"} << 2
+                                        << "--pdf erwartet eine PDF-Datei." << QString();
+    QTest::newRow("Projektdatei fehlt") << QStringList{"--calc", ordner.filePath("fehlt.json"), "--pdf", pdf} << 2
+                                        << "Die Datei gibt es nicht." << pdf;
+  }
+  void ergebnisdateiFehler() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, exit);
+    QFETCH(QString, meldung);
+    QFETCH(QString, nichtDa);
+    {
+      QFile d(ordner.filePath(QStringLiteral("keinordner")));
+      QVERIFY(d.open(QIODevice::WriteOnly));
+    }
+    const Lauf l = lastaro3dAusfuehren(argumente);
+    QCOMPARE(l.exit, exit);
+    const QString fehler = QString::fromUtf8(l.fehler);
+    QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
+    if (exit == 3) {
+      QVERIFY2(fehler.startsWith(QStringLiteral("lastaro3d: ")), qPrintable(fehler));
+      QVERIFY(QJsonDocument::fromJson(l.aus).object()[QStringLiteral("ergebnisse")].toObject().contains(
+          QStringLiteral("W1")));
+    } else {
+      QVERIFY(l.aus.isEmpty());
+    }
+    if (!nichtDa.isEmpty()) QVERIFY2(!QFileInfo::exists(nichtDa), qPrintable(nichtDa));
+  }
+
+  // A program without result files refuses --pdf and --bilder before it calculates.
+  void ohneErgebnisdateien() {
+    wind::Programm ohne = lastaro3d::Programm();
+    ohne.ausgaben = nullptr;
+    QByteArray argumente[] = {"prog", "--calc", LASTARO3D_PROJEKTE "/attika.json", "--bilder",
+                              ordner.filePath(QStringLiteral("nie")).toLocal8Bit()};
+    char* argv[] = {argumente[0].data(), argumente[1].data(), argumente[2].data(), argumente[3].data(),
+                    argumente[4].data(), nullptr};
+    QCOMPARE(wind::ProgrammAusfuehren(5, argv, ohne), 2);
+    QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("nie"))));
   }
 
   // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
