@@ -53,17 +53,18 @@ void BM_Ergebnisbilder(benchmark::State& state) {
   schrift.setPixelSize(13);
   if (lastaro3d::Lastberechnung(e, modell).W1.Streifen != (state.range(0) == 2 ? 7 : 1))
     state.SkipWithError("unexpected strip count");
+  // The pictures are drawn over in place, as the form does.
+  std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder;
+  lastaro3d::Ergebnisgeraete geraete;
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
+    bilder[i] = QPixmap(kGroessen[i].breite, kGroessen[i].hoehe);
+    bilder[i].fill(i == 1 ? QColor(Qt::transparent) : palette.color(QPalette::Button));
+    geraete[i] = &bilder[i];
+  }
   for (auto _ : state) {
     const lastaro3d::Zonenlasten z = lastaro3d::Lastberechnung(e, modell);
     const lastaro3d::Ansichtswerte a = lastaro3d::Ansicht_einrichten(z, kGroessen[0], kGroessen[1]);
-    std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder;
-    lastaro3d::Ergebnisgeraete geraete;
-    for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
-      bilder[i] = QPixmap(kGroessen[i].breite, kGroessen[i].hoehe);
-      bilder[i].fill(palette.color(QPalette::Button));
-      geraete[i] = &bilder[i];
-    }
-    lastaro3d::ErgebnisbilderMalen(z, a, geraete, kGroessen, palette, schrift);
+    lastaro3d::ErgebnisbilderMalen(z, a, geraete, kGroessen, palette, schrift, 0.0, 1);
     benchmark::DoNotOptimize(bilder);
   }
 }

@@ -20,7 +20,7 @@ QPolygon polygon(const std::vector<Punkt>& punkte) {
 }  // namespace
 
 QtMaler::QtMaler(QPainter& maler, const QPalette& palette, double strich)
-    : p_(maler), palette_(palette), strich_(strich) {
+    : p_(maler), palette_(palette), strich_(strich), metrik_(maler.font()) {
   p_.setRenderHint(QPainter::Antialiasing, false);
   Stift(stift_);
   Schriftgroesse(groesse_);
@@ -50,11 +50,21 @@ void QtMaler::Stift(Farbe f) {
 }
 
 void QtMaler::Schriftgroesse(int punkte) {
+  if (punkte == groesse_ && schriftGesetzt_) return;
+  schriftGesetzt_ = true;
   groesse_ = punkte;
   QFont schrift = p_.font();
   // The pictures are 96 dpi canvases: 1 pt = 4/3 px.
   schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(punkte * 4.0 / 3.0))));
   p_.setFont(schrift);
+  metrik_ = p_.fontMetrics();
+  breiten_.clear();
+}
+
+int QtMaler::breite(const QString& text) const {
+  auto it = breiten_.constFind(text);
+  if (it == breiten_.cend()) it = breiten_.insert(text, metrik_.horizontalAdvance(text));
+  return *it;
 }
 
 void QtMaler::Polygon(const std::vector<Punkt>& ecken) {
@@ -72,21 +82,26 @@ void QtMaler::Linie(Punkt von, Punkt bis) { p_.drawLine(von.x, von.y, bis.x, bis
 
 void QtMaler::Flaeche(int links, int oben, int rechts, int unten) {
   if (rechts <= links || unten <= oben) return;
+  if (weissDurchsichtig_ && pinsel_ == farben::Weiss) {
+    const QPainter::CompositionMode modus = p_.compositionMode();
+    p_.setCompositionMode(QPainter::CompositionMode_Source);
+    p_.fillRect(links, oben, rechts - links, unten - oben, Qt::transparent);
+    p_.setCompositionMode(modus);
+    return;
+  }
   p_.fillRect(links, oben, rechts - links, unten - oben, farbe(pinsel_));
 }
 
 void QtMaler::Text(int x, int y, const std::string& text) {
   const QString t = QString::fromStdString(text);
-  const QFontMetrics m = p_.fontMetrics();
-  const QRect feld(x, y, m.horizontalAdvance(t), m.height());
-  p_.fillRect(feld, farbe(pinsel_));
-  p_.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+  p_.fillRect(x, y, breite(t), metrik_.height(), farbe(pinsel_));
+  p_.drawText(x, y + metrik_.ascent(), t);
 }
 
 int QtMaler::Textbreite(const std::string& text) const {
-  return p_.fontMetrics().horizontalAdvance(QString::fromStdString(text));
+  return breite(QString::fromStdString(text));
 }
 
-int QtMaler::Texthoehe(const std::string&) const { return p_.fontMetrics().height(); }
+int QtMaler::Texthoehe(const std::string&) const { return metrik_.height(); }
 
 }  // namespace wind

@@ -5,6 +5,8 @@
 #include "Maler.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPalette>
 
 class QPainter;
@@ -20,6 +22,8 @@ class QtMaler : public Maler {
   QtMaler(QPainter& maler, const QPalette& palette, double strich = 0.0);
 
   QColor farbe(Farbe f) const;
+  // Filling an area with white makes it transparent instead (a picture laid over another).
+  void WeissDurchsichtig(bool an) { weissDurchsichtig_ = an; }
 
   void Pinsel(Farbe f) override { pinsel_ = f; }
   Farbe Pinsel() const override { return pinsel_; }
@@ -40,6 +44,13 @@ class QtMaler : public Maler {
   QPainter& p_;
   QPalette palette_;
   double strich_ = 0.0;
+  bool weissDurchsichtig_ = false;
+  bool schriftGesetzt_ = false;
+  QFontMetrics metrik_;
+  // Widths of the texts measured at the current font size: labels are measured to be
+  // placed, then written.
+  mutable QHash<QString, int> breiten_;
+  int breite(const QString& text) const;
   Farbe pinsel_ = farben::Weiss, stift_ = farben::Schwarz;
   int groesse_ = 8;
 };

@@ -18,13 +18,14 @@ namespace lastaro3d {
 
 void ErgebnisbilderMalen(const Zonenlasten& z, const Ansichtswerte& a, const Ergebnisgeraete& geraete,
                          const Ergebnisgroessen& groessen, const QPalette& palette, const QFont& schrift,
-                         double strich) {
+                         double strich, int durchsichtig) {
   std::array<std::optional<QPainter>, kErgebnisbilder> maler;
   std::array<std::optional<wind::QtMaler>, kErgebnisbilder> leinwand;
   for (int i = 0; i < kErgebnisbilder; ++i) {
     maler[i].emplace(geraete[i]);
     maler[i]->setFont(schrift);
     leinwand[i].emplace(*maler[i], palette, strich);
+    if (i == durchsichtig) leinwand[i]->WeissDurchsichtig(true);
   }
   auto l = [&](int i) { return Leinwand{*leinwand[i], groessen[i]}; };
   Ergebnis_zeichnen(z, a, {l(0), l(1), l(2), l(3), l(4), l(5)});

@@ -27,10 +27,11 @@ using Ergebnisgroessen = std::array<Bildgroesse, kErgebnisbilder>;
 
 // Draws the result page's pictures of calculation `z` with view `a` onto the devices, each of
 // the size given. `strich` 0 draws 1-pixel lines (screen); otherwise lines of that width in
-// picture pixels, which stay visible when the pictures are scaled onto paper.
+// picture pixels, which stay visible when the pictures are scaled onto paper. The picture with
+// index `durchsichtig` gets a transparent ground where the others are cleared to white.
 void ErgebnisbilderMalen(const Zonenlasten& z, const Ansichtswerte& a, const Ergebnisgeraete& geraete,
                          const Ergebnisgroessen& groessen, const QPalette& palette, const QFont& schrift,
-                         double strich = 0.0);
+                         double strich = 0.0, int durchsichtig = -1);
 
 struct Ergebnisblattinhalt {
   Zonenlasten zonenlasten;

@@ -21,11 +21,14 @@ const wind::Programm& Programm() {
       [](QWidget* w) { static_cast<TForm1*>(w)->ErgebnisseiteZeigen(); },
       [](QWidget* w) { return static_cast<TForm1*>(w)->Ergebnisse(); },
       [](QWidget* w, const QString& pdf, const QString& bilder) -> std::optional<QString> {
+        // Both are attempted; the reasons of what failed are reported together.
         auto* f = static_cast<TForm1*>(w);
-        QString fehler;
-        if (!pdf.isEmpty() && !f->Ergebnisblatt_speichern(pdf, &fehler)) return fehler;
-        if (!bilder.isEmpty() && !f->Bilder_speichern(bilder, &fehler)) return fehler;
-        return std::nullopt;
+        QStringList fehler;
+        QString grund;
+        if (!pdf.isEmpty() && !f->Ergebnisblatt_speichern(pdf, &grund)) fehler << grund;
+        if (!bilder.isEmpty() && !f->Bilder_speichern(bilder, &grund)) fehler << grund;
+        if (fehler.isEmpty()) return std::nullopt;
+        return fehler.join(QLatin1Char(' '));
       },
   };
   return programm;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -810,23 +811,23 @@ void TForm1::Berechnen_und_Zeichnen() {
 }
 
 void TForm1::Bilder_zeichnen() {
-  // Fresh pictures every time, so nothing of an earlier drawing remains.
+  // The pictures are drawn over in place (every drawing clears its picture first); the labels
+  // let go of them meanwhile so that nothing is copied.
   QLabel* const bilder[lastaro3d::kErgebnisbilder] = {Image1, Image2, Image6, Image7, Image8, Image9};
-  std::array<QPixmap, lastaro3d::kErgebnisbilder> pixmaps;
   lastaro3d::Ergebnisgeraete geraete;
   for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
-    pixmaps[i] = QPixmap(bilder[i]->size());
-    pixmaps[i].fill(palette().color(QPalette::Button));
-    geraete[i] = &pixmaps[i];
+    bilder[i]->clear();
+    QPixmap& bild = bilder_[i];
+    if (bild.size() != bilder[i]->size()) {
+      bild = QPixmap(bilder[i]->size());
+      bild.fill(i == kBild2 ? QColor(Qt::transparent) : palette().color(QPalette::Button));
+    }
+    geraete[i] = &bild;
   }
-  lastaro3d::ErgebnisbilderMalen(zonenlasten_, ansicht_, geraete, Bildgroessen(), palette(), font());
-  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) bilder[i]->setPixmap(pixmaps[i]);
-  // Image2 lies over the right part of Image1: its white shows Image1 through, so view 1's
+  // Image2 lies over the right part of Image1: its white ground is transparent, so view 1's
   // right-hand blocks and labels stay visible.
-  QPixmap durchsichtig = pixmaps[1];
-  durchsichtig.setMask(durchsichtig.createMaskFromColor(Qt::white, Qt::MaskInColor));
-  Image2->setPixmap(durchsichtig);
-  bilder_ = std::move(pixmaps);
+  lastaro3d::ErgebnisbilderMalen(zonenlasten_, ansicht_, geraete, Bildgroessen(), palette(), font(), 0.0, kBild2);
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) bilder[i]->setPixmap(bilder_[i]);
 }
 
 lastaro3d::Ergebnisgroessen TForm1::Bildgroessen() const {
@@ -894,7 +895,17 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
                          : i == 2 ? QStringLiteral("Image6") : i == 4 ? QStringLiteral("Image8")
                                   : QStringLiteral("Image9");
     const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".png"));
-    if (bilder_[i].isNull() || !bilder_[i].save(pfad, "PNG")) {
+    QImage bild = bilder_[i].toImage();
+    if (i == kBild2 && !bild.isNull()) {
+      // As drawn: on white.
+      QImage weiss(bild.size(), QImage::Format_RGB32);
+      weiss.fill(Qt::white);
+      QPainter p(&weiss);
+      p.drawImage(0, 0, bild);
+      p.end();
+      bild = weiss;
+    }
+    if (bild.isNull() || !bild.save(pfad, "PNG")) {
       if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
       return false;
     }
@@ -906,7 +917,9 @@ void TForm1::Drucken() {
   if (!gerechnet_) Berechnen_und_Zeichnen();
   // While a project file is replayed (and in tests) the answer is a PDF file name.
   if (auto antwort = wind::Dialogantwort::nehmen()) {
-    if (!antwort->isEmpty()) Ergebnisblatt_speichern(*antwort);
+    QString fehler;
+    if (!antwort->isEmpty() && !Ergebnisblatt_speichern(*antwort, &fehler))
+      wind::Meldungsdienst::zeigen(this, fehler, wind::MeldungsArt::Fehler);
     return;
   }
   QPrinter drucker(QPrinter::HighResolution);

@@ -130,6 +130,7 @@ class TForm1 : public QWidget {
   lastaro3d::Zonenlasten zonenlasten_;
   lastaro3d::Ansichtswerte ansicht_;
   std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder_;  // the result pictures as drawn
+  static constexpr int kBild2 = 1;  // index of Image2 among them
   bool gerechnet_ = false;
 
  public:

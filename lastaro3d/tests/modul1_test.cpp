@@ -830,9 +830,9 @@ class Modul1Test : public QObject {
     // The separator: one black line over the full width.
     const QImage bild7 = bildVon(f->Image7);
     QCOMPARE(anzahl(bild7, Qt::black), bild7.width());
-    // View 2 lies over view 1: its white is transparent, all else opaque.
+    // View 2 lies over view 1: its white ground is transparent, all else opaque (labels on
+    // white stay readable).
     const QImage bild2 = bildVon(f->Image2);
-    QCOMPARE(anzahl(bild2, Qt::white), 0);
     QCOMPARE(qAlpha(bild2.pixel(0, 0)), 0);
     int durchsichtig = 0, halb = 0;
     for (int y = 0; y < bild2.height(); ++y)
@@ -843,12 +843,13 @@ class Modul1Test : public QObject {
       }
     QVERIFY(durchsichtig > bild2.width() * bild2.height() / 4);
     QCOMPARE(halb, 0);
-    // The pictures kept for the files are those on screen, view 2 without its mask.
+    // The pictures kept for the files are those on screen, view 2 on its white ground.
     const QString bilder = ordner.filePath(QStringLiteral("bilder"));
     QVERIFY(f->Bilder_speichern(bilder));
     QCOMPARE(QImage(bilder + QStringLiteral("/Image1.png")).convertToFormat(QImage::Format_ARGB32), bild1);
     const QImage datei2(bilder + QStringLiteral("/Image2.png"));
-    QVERIFY(!datei2.hasAlphaChannel() && anzahl(datei2, Qt::white) == durchsichtig);
+    QVERIFY(!datei2.hasAlphaChannel());
+    QCOMPARE(anzahl(datei2, Qt::white), durchsichtig + anzahl(bild2, Qt::white));
   }
 
   // Zoom bar and view button draw anew: other pictures, and the same ones again on the way back.
@@ -941,6 +942,12 @@ class Modul1Test : public QObject {
     QVERIFY(!wind::Dialogantwort::nehmen());
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     QVERIFY(nehmen().isEmpty());
+    // A sheet that cannot be written is reported, not passed over.
+    wind::Dialogantwort::setzen(QStringLiteral("/nonexistent-dir/blatt.pdf"));
+    f->B_Drucken->click();
+    const QList<wind::Meldung> m = nehmen();
+    QCOMPARE(m.size(), 1);
+    QVERIFY(m[0].text.contains(QStringLiteral("/nonexistent-dir/blatt.pdf kann nicht geschrieben werden.")));
   }
 
   // --calc with result files: the sheet and the pictures of the result page, the same JSON.
@@ -1004,6 +1011,10 @@ class Modul1Test : public QObject {
                                       << "/nonexistent-dir/x.pdf kann nicht geschrieben werden." << QString();
     QTest::newRow("Bildordner unmoeglich") << QStringList{"--calc", projekt, "--bilder", datei + "/bilder"} << 3
                                            << datei + "/bilder kann nicht angelegt werden." << QString();
+    // A failed sheet does not keep the pictures from being written.
+    QTest::newRow("PDF scheitert, Bilder nicht")
+        << QStringList{"--calc", projekt, "--pdf", "/nonexistent-dir/x.pdf", "--bilder", ordner.filePath("da")} << 3
+        << "/nonexistent-dir/x.pdf kann nicht geschrieben werden." << QString();
     QTest::newRow("PDF ohne calc") << QStringList{"--pdf", pdf} << 2
                                    << "--pdf und --bilder gibt es nur zusammen mit --calc." << pdf;
     QTest::newRow("Bilder mit Projekt ohne calc") << QStringList{projekt, "--bilder", ordner.filePath("b")} << 2
@@ -1035,6 +1046,8 @@ class Modul1Test : public QObject {
       QVERIFY(l.aus.isEmpty());
     }
     if (!nichtDa.isEmpty()) QVERIFY2(!QFileInfo::exists(nichtDa), qPrintable(nichtDa));
+    if (argumente.contains(QStringLiteral("--bilder")) && argumente.last() == ordner.filePath("da"))
+      QVERIFY(QFileInfo::exists(ordner.filePath("da/Image1.png")));
   }
 
   // A program without result files refuses --pdf and --bilder before it calculates.
