@@ -104,6 +104,7 @@ QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int
   f->setFrame(false);
   f->setReadOnly(true);
   f->setFocusPolicy(Qt::NoFocus);
+  f->setCursorPosition(0);  // a caption wider than its field shows its beginning
   QPalette p = f->palette();
   p.setColor(QPalette::Base, p.color(QPalette::Window));
   f->setPalette(p);
@@ -418,7 +419,7 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   QFont klein = seite->font();
   klein.setPixelSize(12);
   for (QWidget* w : std::initializer_list<QWidget*>{Edit4, Edit5, Edit6, Edit7}) w->setFont(klein);
-  Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 818, 466, 108);
+  Edit2 = beschriftung(seite, "Edit2", QStringLiteral("Winddruck [kN/m²]"), 816, 466, 111);
   L_Rot_Druck = farbfeld(seite, "L_Rot_Druck", Qt::red, 820, 490);
   L_Druck = text(seite, QStringLiteral("Druck"), 840, 489, "L_Druck");
   L_Blau_Sog = farbfeld(seite, "L_Blau_Sog", seite->palette().color(QPalette::Highlight), 820, 512);
