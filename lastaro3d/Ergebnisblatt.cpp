@@ -1,11 +1,10 @@
 #include "Ergebnisblatt.h"
 
 #include "Ergebnisbild.h"
+#include "MalerAufzeichnung.h"
 #include "QtMaler.h"
 #include "Zahlentext.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -47,31 +46,9 @@ QFont schriftIn(const QFont& basis, int punkte, bool fett = false) {
   return f;
 }
 
-// A canvas that keeps its state and draws nothing: stands in for the other pictures while
-// one picture of the result page is drawn onto the sheet.
-class Blindmaler : public wind::Maler {
- public:
-  void Pinsel(wind::Farbe f) override { pinsel_ = f; }
-  wind::Farbe Pinsel() const override { return pinsel_; }
-  void Stift(wind::Farbe f) override { stift_ = f; }
-  wind::Farbe Stift() const override { return stift_; }
-  void Schriftgroesse(int punkte) override { groesse_ = punkte; }
-  int Schriftgroesse() const override { return groesse_; }
-  void Polygon(const std::vector<wind::Punkt>&) override {}
-  void Polylinie(const std::vector<wind::Punkt>&) override {}
-  void Linie(wind::Punkt, wind::Punkt) override {}
-  void Flaeche(int, int, int, int) override {}
-  void Text(int, int, const std::string&) override {}
-  int Textbreite(const std::string& text) const override { return static_cast<int>(text.size()) * groesse_; }
-  int Texthoehe(const std::string&) const override { return 2 * groesse_; }
-
- private:
-  wind::Farbe pinsel_, stift_;
-  int groesse_ = 8;
-};
-
 // Picture `bild` of the result page, scaled by `faktor` with its top left corner at (x, y),
-// drawn as vectors: the whole drawing pass runs with only this picture's canvas real.
+// drawn as vectors: the whole drawing pass runs with only this picture's canvas real, the
+// others only recorded.
 void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const QPalette& palette, int bild, double x,
                    double y, double faktor, bool rahmen) {
   const Bildgroesse g = in.groessen[bild];
@@ -82,7 +59,7 @@ void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const QPalette& p
   p.setFont(in.schrift);
   {
     wind::QtMaler echt(p, palette, 1.0);
-    std::array<Blindmaler, kErgebnisbilder> blind;
+    std::array<wind::MalerAufzeichnung, kErgebnisbilder> blind;
     auto l = [&](int i) { return i == bild ? Leinwand{echt, in.groessen[i]} : Leinwand{blind[i], in.groessen[i]}; };
     Ergebnis_zeichnen(in.zonenlasten, in.ansicht, {l(0), l(1), l(2), l(3), l(4), l(5)});
   }
@@ -105,8 +82,7 @@ double textzeile(QPainter& p, double x, double y, const QString& text, const QFo
 
 }  // namespace
 
-void ErgebnisblattZeichnen(QPainter& p, double breite, double hoehe, const Ergebnisblattinhalt& in) {
-  (void)hoehe;
+void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& in) {
   // The pictures on paper have a white button face (no grey panels).
   QPalette papier = in.palette;
   papier.setColor(QPalette::Active, QPalette::Button, Qt::white);
@@ -190,8 +166,16 @@ void ErgebnisblattZeichnen(QPainter& p, double breite, double hoehe, const Ergeb
   p.restore();
 }
 
+namespace {
+
+QPageLayout blattformat() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
 void ErgebnisblattEinrichten(QPrinter& drucker) {
-  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  drucker.setPageLayout(blattformat());
   drucker.setDocName(QStringLiteral("Lastaro3D Ergebnisblatt"));
 }
 
@@ -200,7 +184,7 @@ namespace {
 // Paints the sheet on a device whose page is A4 landscape, in points.
 void aufSeite(QPainter& p, const QRectF& seitePunkte, const Ergebnisblattinhalt& inhalt) {
   p.setWindow(QRect(0, 0, qRound(seitePunkte.width()), qRound(seitePunkte.height())));
-  ErgebnisblattZeichnen(p, seitePunkte.width(), seitePunkte.height(), inhalt);
+  ErgebnisblattZeichnen(p, seitePunkte.width(), inhalt);
 }
 
 }  // namespace
@@ -215,11 +199,7 @@ void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt) 
 
 bool ErgebnisblattAlsPdf(const QString& pfad, const Ergebnisblattinhalt& inhalt, QString* fehler) {
   QPdfWriter pdf(pfad);
-  if (!pdf.pageLayout().isValid() || !QFileInfo(pfad).absoluteDir().exists()) {
-    if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
-    return false;
-  }
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  pdf.setPageLayout(blattformat());
   pdf.setTitle(QStringLiteral("Lastaro3D Ergebnisblatt"));
   pdf.setCreator(QStringLiteral("Lastaro3D"));
   QPainter p;

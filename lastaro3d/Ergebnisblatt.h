@@ -46,8 +46,8 @@ struct Ergebnisblattinhalt {
 
 // A4 landscape, the margins of the sheet.
 void ErgebnisblattEinrichten(QPrinter& drucker);
-// The sheet on a page of `breite` × `hoehe` points, the painter's coordinates in points.
-void ErgebnisblattZeichnen(QPainter& p, double breite, double hoehe, const Ergebnisblattinhalt& inhalt);
+// The sheet on a page `breite` points wide (A4 landscape), the painter's coordinates in points.
+void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& inhalt);
 // Prints the sheet on a printer set up by ErgebnisblattEinrichten (and the print dialog).
 void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt);
 // Writes the sheet as a PDF file; false with the reason when the file cannot be written.

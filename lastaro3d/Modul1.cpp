@@ -814,7 +814,7 @@ void TForm1::Berechnen_und_Zeichnen() {
 void TForm1::Bilder_zeichnen() {
   // The pictures are drawn over in place (every drawing clears its picture first); the labels
   // let go of them meanwhile so that nothing is copied.
-  QLabel* const bilder[lastaro3d::kErgebnisbilder] = {Image1, Image2, Image6, Image7, Image8, Image9};
+  const auto bilder = Ergebnisbildfelder();
   lastaro3d::Ergebnisgeraete geraete;
   for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
     bilder[i]->clear();
@@ -831,9 +831,13 @@ void TForm1::Bilder_zeichnen() {
   for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) bilder[i]->setPixmap(bilder_[i]);
 }
 
+std::array<QLabel*, lastaro3d::kErgebnisbilder> TForm1::Ergebnisbildfelder() const {
+  return {Image1, Image2, Image6, Image7, Image8, Image9};
+}
+
 lastaro3d::Ergebnisgroessen TForm1::Bildgroessen() const {
   lastaro3d::Ergebnisgroessen g;
-  QLabel* const bilder[lastaro3d::kErgebnisbilder] = {Image1, Image2, Image6, Image7, Image8, Image9};
+  const auto bilder = Ergebnisbildfelder();
   for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) g[i] = {bilder[i]->width(), bilder[i]->height()};
   return g;
 }
@@ -891,11 +895,10 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
     if (fehler) *fehler = QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner);
     return false;
   }
-  for (int i : {0, 1, 2, 4, 5}) {
-    const QString name = i == 0 ? QStringLiteral("Image1") : i == 1 ? QStringLiteral("Image2")
-                         : i == 2 ? QStringLiteral("Image6") : i == 4 ? QStringLiteral("Image8")
-                                  : QStringLiteral("Image9");
-    const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".png"));
+  const auto felder = Ergebnisbildfelder();
+  for (int i = 0; i < lastaro3d::kErgebnisbilder; ++i) {
+    if (felder[i] == Image7) continue;  // the separator line is no result
+    const QString pfad = QDir(ordner).filePath(felder[i]->objectName() + QStringLiteral(".png"));
     QImage bild = bilder_[i].toImage();
     if (i == kBild2 && !bild.isNull()) {
       // As drawn: on white.

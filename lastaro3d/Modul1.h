@@ -123,6 +123,8 @@ class TForm1 : public QWidget {
   void attikaSchritte(QList<wind::Schritt>& s) const;
   lastaro3d::Beiwertlage beiwertlage() const;
   void Bilder_zeichnen();
+  // Image1, Image2, Image6, Image7, Image8, Image9: the result pictures in drawing order.
+  std::array<QLabel*, lastaro3d::kErgebnisbilder> Ergebnisbildfelder() const;
   lastaro3d::Ergebnisgroessen Bildgroessen() const;
   lastaro3d::Ergebnisblattinhalt Ergebnisblatt() const;
 

@@ -147,14 +147,6 @@ Baender baender(const Richtungswerte& r, bool zweiHaenge) {
   return t;
 }
 
-// Lengths of the side-wall zones C, B, A: those of the calculation, so the key names the
-// zones as the views draw them.
-struct Wandzonen {
-  Ext C = 0, B = 0, A = 0;
-};
-
-Wandzonen wandzonen(const Richtungswerte& r) { return {r.LaengeC, r.LaengeB, r.LaengeA}; }
-
 }  // namespace
 
 void Trennlinie_zeichnen(Maler& m) { m.Linie({0, 0}, {905, 0}); }
@@ -203,10 +195,10 @@ void Zonenschluessel_zeichnen(Maler& m, Bildgroesse groesse, int richtung, const
   zentriert(m, 170, bild6 ? 117 : zweiHaenge ? 135 : 125, zahl(t.H));
   zentriert(m, 170, 165, zahl(t.FG));
 
-  const Wandzonen w = wandzonen(r);
-  zentriert(m, 260, bild6 ? 43 : 67, zahl(w.C));
-  zentriert(m, 260, bild6 ? 103 : 115, zahl(w.B));
-  zentriert(m, 260, 158, zahl(w.A));
+  // Side-wall zones as the calculation laid them out, so the key names the zones the views draw.
+  zentriert(m, 260, bild6 ? 43 : 67, zahl(r.LaengeC));
+  zentriert(m, 260, bild6 ? 103 : 115, zahl(r.LaengeB));
+  zentriert(m, 260, 158, zahl(r.LaengeA));
 
   zentriert(m, 385, 74, zahl(r.Streifen > 1 ? r.hStr[1] : 0.0f));
   zentriert(m, 385, 114, zahl(0));
