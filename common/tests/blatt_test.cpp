@@ -1,4 +1,5 @@
 #include "Blatt.h"
+#include "Dialoge.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -141,6 +143,41 @@ TEST(Blatt, ZeichnungErhaeltIhrRechteck) {
   const QRect r = pdfAufrufe[0].rect.toRect();
   EXPECT_EQ(seite.pixelColor(r.center()), QColor(Qt::red));
   EXPECT_EQ(seite.pixelColor(r.right() + 3, r.center().y()), QColor(Qt::white));
+}
+
+// The print dialog never waits unattended: a project step's answer is the PDF to write, ""
+// cancels, no answer is reported as missing; the preview likewise.
+TEST(Blatt, DruckdialogNimmtDieAntwort) {
+  namespace antwort = wind::Dialogantwort;
+  const wind::Blatt b = tabellenblatt(60);
+  QTemporaryDir ordner;
+  const QString pdf = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+  antwort::unbeaufsichtigt(true);
+  antwort::setzen(pdf);
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_TRUE(QFile(pdf).size() > 1000);
+  EXPECT_FALSE(antwort::nehmen());
+
+  antwort::setzen(QString());
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_EQ(antwort::fehlendeNehmen(), std::nullopt);
+
+  antwort::setzen(QStringLiteral("/dev/full"));
+  const auto fehler = b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken"));
+  ASSERT_TRUE(fehler);
+  EXPECT_TRUE(fehler->contains(QStringLiteral("/dev/full")));
+
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_EQ(antwort::fehlendeNehmen(), QStringLiteral("Blatt drucken"));
+  b.vorschau(nullptr, QStringLiteral("Seitenansicht"));
+  EXPECT_EQ(antwort::fehlendeNehmen(), QStringLiteral("Seitenansicht"));
+  antwort::unbeaufsichtigt(false);
+
+  // The preview shows the sheet's pages.
+  std::unique_ptr<QPrintPreviewWidget> vorschau(b.vorschauWidget(nullptr));
+  vorschau->updatePreview();
+  EXPECT_EQ(vorschau->pageCount(), b.seitenzahl());
+  EXPECT_EQ(b.seitenzahl(), 2);
 }
 
 int main(int argc, char** argv) {
