@@ -9,6 +9,11 @@
 #include <QThread>
 
 namespace wind {
+namespace {
+// Marks a window shown by FensterModalZeigen: it never blocks.
+constexpr char kNichtBlockierend[] = "wind_nichtBlockierend";
+}  // namespace
+
 namespace Dialogantwort {
 namespace {
 
@@ -23,7 +28,9 @@ class Dialogwaechter : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
     if (ereignis->type() != QEvent::Show) return false;
     auto* dialog = qobject_cast<QDialog*>(objekt);
-    if (!dialog || !dialog->isWindow()) return false;
+    if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal ||
+        dialog->property(kNichtBlockierend).toBool())
+      return false;
     const int ebene = QThread::currentThread()->loopLevel();
     QPointer<QDialog> zeiger(dialog);
     QMetaObject::invokeMethod(
@@ -31,6 +38,7 @@ class Dialogwaechter : public QObject {
         [zeiger, ebene] {
           if (!zeiger || !zeiger->isVisible()) return;
           if (QThread::currentThread()->loopLevel() <= ebene) return;  // shown, not run
+          if (QApplication::activeModalWidget() != zeiger) return;  // a later dialog runs
           fehlt(zeiger->windowTitle());
           zeiger->reject();
         },
@@ -118,6 +126,7 @@ std::optional<QString> DruckzielErfragen(const QString& titel) {
 }
 
 void FensterModalZeigen(QWidget* fenster) {
+  fenster->setProperty(kNichtBlockierend, true);
   if (auto* dialog = qobject_cast<QDialog*>(fenster)) {
     dialog->open();
     return;

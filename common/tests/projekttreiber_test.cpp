@@ -306,10 +306,14 @@ class ProjekttreiberTest : public QObject {
     if (eingaben.contains("drei")) QCOMPARE(f.Auswahl->currentText(), QStringLiteral("drei"));
   }
 
-  // A dialog shown without exec() stays open while unattended: the replay goes on into it.
+  // A dialog shown without exec() stays open while unattended, also when a later step runs
+  // another dialog with exec(): only that one is cancelled and named.
   void offenerDialogBleibt() {
     TTestfenster f;
-    QVERIFY(!spielen(f, projekt(R"([["B_Dialog", "klick"]])")));
+    const auto fehler = spielen(f, projekt(R"([["B_Dialog", "klick"], ["B_Blockiert", "klick"]])"));
+    QVERIFY(fehler);
+    QVERIFY2(fehler->satz().contains(QStringLiteral("Schritt 2 (B_Blockiert): Der Schritt öffnet den Dialog \"Blockierender Dialog\"")),
+             qPrintable(fehler->satz()));
     QCoreApplication::processEvents();
     auto* d = f.findChild<wind::test::TDialog*>(QStringLiteral("TDialog"));
     QVERIFY(d);
