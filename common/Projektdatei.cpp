@@ -294,6 +294,23 @@ Durchsicht durchsehen(const QByteArray& daten) {
   return d;
 }
 
+// Whether window `a` is an ancestor of window `b`.
+bool vorfahr(const QWidget* a, const QWidget* b) {
+  for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+    if (p->window() == a) return true;
+  return false;
+}
+
+// The open modal window that keeps a person from reaching `fenster`, if any.
+const QWidget* sperrendesFenster(const QWidget* fenster) {
+  for (const QWidget* m : QApplication::topLevelWidgets()) {
+    if (m == fenster || !m->isVisible()) continue;
+    if (m->windowModality() == Qt::ApplicationModal && !vorfahr(m, fenster)) return m;
+    if (m->windowModality() == Qt::WindowModal && vorfahr(fenster, m)) return m;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QString Lesbar(const QString& text) {
@@ -534,6 +551,9 @@ std::optional<QString> Projekttreiber::anwenden(const Schritt& schritt, const QS
   const QString name = zitiert(schritt.ziel);
   if (!angezeigt(w)) return QStringLiteral("%1 ist nicht sichtbar.").arg(name);
   if (!w->isEnabled()) return QStringLiteral("%1 ist nicht aktiv.").arg(name);
+  if (const QWidget* modal = sperrendesFenster(w->window()))
+    return QStringLiteral("%1 ist nicht erreichbar, solange das Fenster %2 offen ist.")
+        .arg(name, zitiert(modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName()));
   const QJsonValue& wert = schritt.wert;
   if (wert.isString() && wert.toString().size() > kHoechsteTextlaenge)
     return QStringLiteral("Der Text des Schritts ist %1 Zeichen lang; mehr als %2 braucht keine Eingabe.")

@@ -56,7 +56,8 @@ QString Lesbar(const QString& text);
 
 // Applies steps to the windows of one program and reports their state. The first window is
 // the main window (its controls are named without prefix); the others are addressed by their
-// objectName, which is their class name. A window not in the list that a button opened (a
+// objectName, which is their class name. A control behind an open modal window cannot be
+// reached. A window not in the list that a button opened (a
 // dialog shown with FensterModalZeigen or show()) is found by its objectName while it is
 // open.
 //

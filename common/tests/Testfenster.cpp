@@ -53,9 +53,16 @@ TDialog::TDialog(QWidget* eltern) : QDialog(eltern) {
   auto* layout = new QVBoxLayout(this);
   Feld = benannt(new QLineEdit(this), "Feld");
   B_OK = benannt(new QPushButton(QStringLiteral("OK"), this), "B_OK");
+  B_Nachfrage = benannt(new QPushButton(QStringLiteral("Nachfragen…"), this), "B_Nachfrage");
   layout->addWidget(Feld);
   layout->addWidget(B_OK);
+  layout->addWidget(B_Nachfrage);
   connect(B_OK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(B_Nachfrage, &QPushButton::clicked, this, [this] {
+    QDialog nachfrage(this);
+    nachfrage.setWindowTitle(QStringLiteral("Nachfrage"));
+    nachfrage.exec();
+  });
 }
 
 TTestfenster::TTestfenster() {

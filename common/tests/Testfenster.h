@@ -43,6 +43,7 @@ class TDialog : public QDialog {
   explicit TDialog(QWidget* eltern);
   QLineEdit* Feld = nullptr;
   QPushButton* B_OK = nullptr;
+  QPushButton* B_Nachfrage = nullptr;  // runs a further dialog with exec()
 };
 
 class TTestfenster : public QWidget {

@@ -212,6 +212,9 @@ class ProjekttreiberTest : public QObject {
     QTest::newRow("Feld nicht aktiv") << projekt(R"([["Feld_Aus", "1"]])") << R"("Feld_Aus" ist nicht aktiv.)";
     QTest::newRow("Zweitfenster geschlossen") << projekt(R"([["TZweitfenster.Feld1", "1"]])")
                                               << R"("TZweitfenster.Feld1" ist nicht sichtbar.)";
+    QTest::newRow("Hauptfenster hinter offenem Dialog")
+        << projekt(R"([["B_Dialog", "klick"], ["Auswahl", "zwei"]])")
+        << R"(Schritt 2 (Auswahl): "Auswahl" ist nicht erreichbar, solange das Fenster "TDialog" offen ist.)";
     QTest::newRow("Dialog nicht offen") << projekt(R"([["TDialog.Feld", "1"]])")
                                         << R"(Ein Fenster "TDialog" gibt es nicht.)";
   }
@@ -310,9 +313,9 @@ class ProjekttreiberTest : public QObject {
   // another dialog with exec(): only that one is cancelled and named.
   void offenerDialogBleibt() {
     TTestfenster f;
-    const auto fehler = spielen(f, projekt(R"([["B_Dialog", "klick"], ["B_Blockiert", "klick"]])"));
+    const auto fehler = spielen(f, projekt(R"([["B_Dialog", "klick"], ["TDialog.B_Nachfrage", "klick"]])"));
     QVERIFY(fehler);
-    QVERIFY2(fehler->satz().contains(QStringLiteral("Schritt 2 (B_Blockiert): Der Schritt öffnet den Dialog \"Blockierender Dialog\"")),
+    QVERIFY2(fehler->satz().contains(QStringLiteral("Schritt 2 (TDialog.B_Nachfrage): Der Schritt öffnet den Dialog \"Nachfrage\"")),
              qPrintable(fehler->satz()));
     QCoreApplication::processEvents();
     auto* d = f.findChild<wind::test::TDialog*>(QStringLiteral("TDialog"));
