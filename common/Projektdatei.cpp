@@ -585,10 +585,16 @@ std::optional<QString> Projekttreiber::anwenden(const Schritt& schritt, const QS
     return std::nullopt;
   }
   if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
-    if (!wert.isString()) return falscheArt(QStringLiteral("\"klick\""));
     // "fragtDatei" (true) is the older form of fragt = "Datei".
     QString fragt = knopf->property(kFragtEigenschaft).toString();
     if (fragt.isEmpty() && knopf->property("fragtDatei").toBool()) fragt = QLatin1String(kFragtDatei);
+    if (!wert.isString()) {
+      if (fragt == QLatin1String(kFragtText)) return falscheArt(QStringLiteral("den Text für seine Eingabebox"));
+      if (fragt == QLatin1String(kFragtDatei)) return falscheArt(QStringLiteral("einen Dateinamen oder \"klick\""));
+      if (fragt == QLatin1String(kFragtDruck))
+        return falscheArt(QStringLiteral("den Namen der PDF-Datei, in die gedruckt wird, oder \"klick\""));
+      return falscheArt(QStringLiteral("\"klick\""));
+    }
     const bool pfad = fragt == QLatin1String(kFragtDatei) || fragt == QLatin1String(kFragtDruck);
     const bool antwortet = fragt == QLatin1String(kFragtText) ||
                            (pfad && wert.toString() != QStringLiteral("klick"));

@@ -208,6 +208,10 @@ class ProjekttreiberTest : public QObject {
     QTest::newRow("Schieber Bruch") << projekt(R"([["Schieber", 1.5]])") << "nicht 1.5.";
     QTest::newRow("Seite fehlt") << projekt(R"([["Seiten", "Dritte Seite"]])")
                                  << R"("Seiten" hat keine Seite "Dritte Seite".)";
+    QTest::newRow("Eingabebox mit Zahl") << projekt(R"([["B_Name", 3]])")
+                                         << R"("B_Name" erwartet den Text für seine Eingabebox, nicht eine Zahl.)";
+    QTest::newRow("Druckknopf mit true") << projekt(R"([["B_Drucken", true]])")
+                                         << R"("B_Drucken" erwartet den Namen der PDF-Datei)";
     QTest::newRow("Tabelle nimmt nichts") << projekt(R"([["Tabelle", "x"]])") << "nimmt keine Eingabe an.";
     QTest::newRow("Feld nicht aktiv") << projekt(R"([["Feld_Aus", "1"]])") << R"("Feld_Aus" ist nicht aktiv.)";
     QTest::newRow("Zweitfenster geschlossen") << projekt(R"([["TZweitfenster.Feld1", "1"]])")
