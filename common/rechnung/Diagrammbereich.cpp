@@ -13,17 +13,23 @@ Bereich BereichMitRand(double min, double max, double rand) {
   if (!maxGut) max = min;
   if (min > max) std::swap(min, max);
   if (!std::isfinite(rand) || rand < 0.0) rand = 0.0;
-  // Centre and half width, computed in halves so that no sum overflows.
-  const double mitte = min / 2.0 + max / 2.0;
-  double halb = max / 2.0 - min / 2.0;
-  if (halb == 0.0) halb = mitte != 0.0 ? std::fabs(mitte) / 10.0 : 1.0;
   constexpr double groesst = std::numeric_limits<double>::max();
-  halb = std::min(halb * (1.0 + 2.0 * rand), groesst);
-  Bereich b{std::max(mitte - halb, -groesst), std::min(mitte + halb, groesst)};
-  // A width below the resolution of doubles near the centre: one step either side.
+  if (min == max) {
+    const double weite = min != 0.0 ? std::fabs(min) / 10.0 : 1.0;
+    min = std::max(min - weite, -groesst);
+    max = std::min(max + weite, groesst);
+  }
+  Bereich b{min, max};
+  if (rand > 0.0) {
+    // An infinite span (from near -max to near +max) gives an infinite margin: clamped below.
+    const double zugabe = rand * (max - min);
+    b.min = std::max(min - zugabe, -groesst);
+    b.max = std::min(max + zugabe, groesst);
+  }
+  // A width below the resolution of doubles (a subnormal single value): one step either side.
   if (!(b.min < b.max)) {
-    b.min = std::nextafter(mitte, -groesst);
-    b.max = std::nextafter(mitte, groesst);
+    b.min = std::nextafter(b.min, -groesst);
+    b.max = std::nextafter(b.max, groesst);
   }
   return b;
 }

@@ -129,7 +129,7 @@ TEST(Zahlentext, Musterlayouts) {
 struct Kurzfall {
   double wert;
   int nachkomma;
-  const char* text;
+  std::string text;
 };
 
 // Rounded half to even on the number as written, then without trailing zeros.
