@@ -42,6 +42,12 @@ void achseEinrichten(QCPAxis* achse, const QString& titel) {
   achse->grid()->setSubGridVisible(false);
 }
 
+// Drawing at another size leaves the plot laid out for that size; a plot on screen is laid out
+// and drawn again for its own size on the next pass of the event loop.
+void neuAufSchirm(QCustomPlot& plot) {
+  if (plot.isVisible()) plot.replot(QCustomPlot::rpQueuedReplot);
+}
+
 }  // namespace
 
 void DiagrammEinrichten(QCustomPlot& plot, const QString& xTitel, const QString& yTitel, bool legende) {
@@ -101,6 +107,7 @@ QImage DiagrammAlsBild(QCustomPlot& plot, const QSize& groesse) {
   QCPPainter p(&bild);
   plot.toPainter(&p, groesse.width(), groesse.height());
   p.end();
+  neuAufSchirm(plot);
   return bild;
 }
 
@@ -122,6 +129,7 @@ void DiagrammZeichnen(QCustomPlot& plot, QPainter& p, const QRectF& rechteck) {
   QCPPainter aufnahme(&aufzeichnung);
   plot.toPainter(&aufnahme, b, h);
   aufnahme.end();
+  neuAufSchirm(plot);
   p.save();
   p.setClipRect(rechteck, Qt::IntersectClip);
   p.translate(rechteck.topLeft());
