@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace wind {
 namespace {
 
@@ -281,6 +283,13 @@ std::optional<QString> Projekttreiber::anwenden(const Schritt& schritt, const QS
       }
     }
     return QStringLiteral("%1 hat keine Seite %2.").arg(name, zitiert(wert.toString()));
+  }
+  if (auto* schieber = qobject_cast<QAbstractSlider*>(w)) {
+    const double stufe = wert.toDouble();
+    if (!wert.isDouble() || stufe != std::trunc(stufe) || stufe < schieber->minimum() || stufe > schieber->maximum())
+      return falscheArt(QStringLiteral("eine Stufe von %1 bis %2").arg(schieber->minimum()).arg(schieber->maximum()));
+    schieber->setValue(static_cast<int>(stufe));
+    return std::nullopt;
   }
   return QStringLiteral("%1 nimmt keine Eingabe an.").arg(name);
 }

@@ -33,7 +33,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using wind::Meldungsdienst::nehmen;
+
+Q_DECLARE_METATYPE(lastaro3d::Traufart)
 
 namespace {
 
@@ -217,17 +221,49 @@ class Modul1Test : public QObject {
     QCOMPARE(texte(nehmen()), meldungen);
   }
 
-  // Beyond the range of Single q_ref keeps the last value it could compute; no field ever
-  // shows nan or inf.
-  void riesigeZahlen() {
-    anwenden(R"([["Feld_roh","1000000000000000000000000000000000000000000000000"],
-                 ["o800m",true],["Feld_HMS","99999999999999999999999999999999999999999999999999"]])");
-    QVERIFY(std::isfinite(f->modell().qref) && f->modell().qref > 1e37f);
-    for (QLineEdit* feld : {f->Feld_qref, f->Feld_ErhF, f->Feld_Vref}) {
-      QVERIFY2(!feld->text().contains(QStringLiteral("nan")) && !feld->text().contains(QStringLiteral("inf")),
-               qPrintable(feld->text()));
-    }
-    QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.30"));
+  // Values judged as they are stored (Single): one too small for Single is 0 and one too
+  // large is no number; both get the message and "1", as 0 does. No field shows nan or inf.
+  void werteAusserhalbSingle_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("schritte");
+    const QString riesig = QStringLiteral("1") + QString(40, QLatin1Char('0'));
+    // 1e-46, below the smallest Single, typed as the key filter lets it be typed.
+    const QString winzig = QStringLiteral("0.") + QString(45, QLatin1Char('0')) + QStringLiteral("1");
+    QTest::newRow("Breite 1e-46") << "Feld_Breite" << QStringLiteral(R"([["Feld_Breite","%1"]])").arg(winzig);
+    QTest::newRow("Laenge 40 Stellen") << "Feld_Laenge" << QStringLiteral(R"([["Feld_Laenge","%1"]])").arg(riesig);
+    QTest::newRow("c_t 1e-46") << "Feld_ct" << QStringLiteral(R"([["ExpLageBox","Ja"],["Feld_ct","%1"]])").arg(winzig);
+    QTest::newRow("Dichte 49 Stellen") << "Feld_roh"
+                                       << QStringLiteral(R"([["Feld_roh","1%1"]])").arg(QString(48, QLatin1Char('0')));
+    QTest::newRow("Hoehe ue. NN 50 Stellen")
+        << "Feld_HMS" << QStringLiteral(R"([["o800m",true],["Feld_HMS","%1"]])").arg(QString(50, QLatin1Char('9')));
+    QTest::newRow("Abklingfaktor 1e-46") << "Edit8" << QStringLiteral(R"([["BV_K1",true],["Edit8","%1"]])").arg(winzig);
+  }
+  void werteAusserhalbSingle() {
+    QFETCH(QString, feld);
+    QFETCH(QString, schritte);
+    anwenden(schritte.toUtf8().constData());
+    QCOMPARE(f->findChild<QLineEdit*>(feld)->text(), QStringLiteral("1"));
+    QCOMPARE(texte(nehmen()), QStringList{kNull});
+    QVERIFY(std::isfinite(f->modell().qref));
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+      QVERIFY2(!e->text().contains(QStringLiteral("nan")) && !e->text().contains(QStringLiteral("inf")),
+               qPrintable(e->objectName() + ": " + e->text()));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    const auto& w = f->Zonenlasten().W1;
+    QVERIFY(std::isfinite(w.hd) && w.hd > 0.0f);
+    QVERIFY(f->Zonenlasten().W1.w[3][0] != 0.0f);  // loads are not all 0
+  }
+
+  // q_ref follows its inputs: beyond the range of Single it is held at the largest value, not
+  // at whatever an earlier input gave.
+  void qrefFolgtDenEingaben() {
+    anwenden(R"([["ExpLageBox","Ja"],["Feld_ct","2"],["Feld_ct","100000000000000000000"]])");
+    QCOMPARE(f->modell().qref, std::numeric_limits<float>::max());
+    const QString hoechst = f->Feld_qref->text();
+    f = ErstelleLastaro3D();
+    anwenden(R"([["ExpLageBox","Ja"],["Feld_ct","100000000000000000000"]])");
+    QCOMPARE(f->Feld_qref->text(), hoechst);
   }
 
   void hoehenfaktorSichtbarkeit() {
@@ -336,13 +372,12 @@ class Modul1Test : public QObject {
     anwenden(R"([["Auswahl_WZ","Windzone III"],["Auswahl_GK_AV","Geländekategorie I"]])");
     const double qref = f->modell().qref;
     QCOMPARE(qref, 0.47265625);
-    QVERIFY(qAbs(f->Ber_q(20.0f) - 2.6 * qref * std::pow(2.0, 0.19)) < 1e-6);
-    QCOMPARE(f->modell().qp, f->Ber_q(20.0f));
+    QVERIFY(qAbs(f->Ber_q(20.0f).qp - 2.6 * qref * std::pow(2.0, 0.19)) < 1e-6);
+    // The Solari method reads the crosswind width of the direction (L = 30 m for W2), H 12 m
+    // and the roof's decay factor 4.5 from the fields.
     anwenden(R"([["BV_K1",true],["Auswahl_WZ","Windzone II"],["Auswahl_GK_AV","Geländekategorie II"]])");
-    auto& m = f->modell();
-    m.Richtung = 2.0f, m.Hoehe1 = 12.0f, m.BreiteW1 = 20.0f, m.BreiteW2 = 30.0f, m.C_Abkl = 4.5f;
-    f->Ber_q(10.0f);
-    QVERIFY(qAbs(m.SolFaktor - 2.12381315) < 1e-6);
+    QVERIFY(qAbs(f->Ber_q(10.0f, lastaro3d::Richtung::W2).SolFaktor - 2.12381315) < 1e-6);
+    QVERIFY(qAbs(f->Ber_q(10.0f, lastaro3d::Richtung::W1).SolFaktor - 2.32363725) < 1e-6);
     QCOMPARE(f->Sol(20.0f, 12.0f), lastaro3d::Sol(20.0f, 12.0f, 1, 1, 4.5f));
   }
 
@@ -404,28 +439,28 @@ class Modul1Test : public QObject {
     QTest::addColumn<bool>("haken");
     QTest::addColumn<QString>("hoehe1");
     QTest::addColumn<bool>("hoehe1Aktiv");
-    QTest::addColumn<float>("traufart");
+    QTest::addColumn<lastaro3d::Traufart>("traufart");
     QTest::addColumn<QStringList>("felder");  // wall, parapet, total, radius, angle
     QTest::newRow("Attika") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"]])"
-                            << true << "11.00" << false << 1.0f
+                            << true << "11.00" << false << lastaro3d::Traufart::Attika
                             << QStringList{"10.00", "1.00", "11.00", "0.00", "0.00"};
     QTest::newRow("Attika ohne Attikahoehe") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"]])"
-                                              << false << "12.00" << true << 1.0f
+                                              << false << "12.00" << true << lastaro3d::Traufart::Attika
                                               << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
     QTest::newRow("abgerundet") << R"([["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0,5"]])"
-                                << true << "12.00" << true << 2.0f
+                                << true << "12.00" << true << lastaro3d::Traufart::abgerundet
                                 << QStringList{"0.00", "0.00", "0.00", "0,5", "0.00"};
     QTest::newRow("abgeschraegt 30") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","30"]])"
-                                     << true << "12.00" << true << 3.0f
+                                     << true << "12.00" << true << lastaro3d::Traufart::abgeschraegt
                                      << QStringList{"0.00", "0.00", "0.00", "0.00", "30"};
     QTest::newRow("abgeschraegt 0") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","0"]])"
-                                    << false << "12.00" << true << 3.0f
+                                    << false << "12.00" << true << lastaro3d::Traufart::abgeschraegt
                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
     QTest::newRow("von Attika zu abgerundet")
         << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"],
               ["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","2"]])"
-        << true << "12.00" << true << 2.0f << QStringList{"0.00", "0.00", "0.00", "2", "0.00"};
-    QTest::newRow("keine Option") << "[]" << false << "12.00" << true << 0.0f
+        << true << "12.00" << true << lastaro3d::Traufart::abgerundet << QStringList{"0.00", "0.00", "0.00", "2", "0.00"};
+    QTest::newRow("keine Option") << "[]" << false << "12.00" << true << lastaro3d::Traufart::scharfkantig
                                   << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
   }
   void attikaUebernehmen() {
@@ -433,7 +468,7 @@ class Modul1Test : public QObject {
     QFETCH(bool, haken);
     QFETCH(QString, hoehe1);
     QFETCH(bool, hoehe1Aktiv);
-    QFETCH(float, traufart);
+    QFETCH(lastaro3d::Traufart, traufart);
     QFETCH(QStringList, felder);
     anwenden(R"([["Check_Attika",true]])");
     anwenden(schritte.toUtf8().constData());
@@ -475,7 +510,7 @@ class Modul1Test : public QObject {
     QCOMPARE(f->attika()->Feld_At_Wh->text(), QStringLiteral("9.00"));
     QVERIFY(f->Check_Attika->isChecked());
     QCOMPARE(f->attika()->Attikahoehe, 2.0f);
-    QCOMPARE(f->attika()->Traufart, 1.0f);
+    QCOMPARE(f->attika()->Traufart, lastaro3d::Traufart::Attika);
 
     // Rounded eaves leave no parapet total: switching the roof keeps the user's height.
     f = ErstelleLastaro3D();
@@ -819,7 +854,7 @@ class Modul1Test : public QObject {
     QFETCH(double, attika);
     QCOMPARE(z.eingaben.Hoehe1, static_cast<float>(hoehe1));
     QCOMPARE(z.eingaben.alphaGrad, static_cast<float>(alphaGrad));
-    QCOMPARE(z.eingaben.Attika, static_cast<float>(attika));
+    QCOMPARE(lastaro3d::Code(z.eingaben.Attika), static_cast<float>(attika));
     QFETCH(bool, keineOeffnungen);
     QCOMPARE(f->RB_kOeffnungen->isChecked(), keineOeffnungen);
     QCOMPARE(f->Feld_OefGw1->isHidden(), keineOeffnungen);
@@ -844,20 +879,21 @@ class Modul1Test : public QObject {
   void ergebnisseiteSteuerung() {
     QVERIFY(!f->gerechnet());
     f->Skalierung->setValue(0);  // page 1 shown: the zoom is set but nothing is drawn yet
-    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    QCOMPARE(f->Ansichtszustand().zoomstufe, 0);
+    QVERIFY(!f->gerechnet());
     f->TabbedNotebook1->setCurrentIndex(1);
     QVERIFY(f->gerechnet());
     QCOMPARE(f->Skalierung->value(), 3);
-    QCOMPARE(f->modell().Skalierungsfaktor, 1.0f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 1.0f);
     // The default building fits by the width of view 2: 0.65 · 505 / (10 + 30) px/m.
     QCOMPARE(f->Ansicht().MassstabW1, 8.20625f);
     QCOMPARE(f->TransXW1(f->Ansicht().X0W1 + 20, 0), 266);  // 101.71 + 164.125
     f->Skalierung->setValue(0);
-    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 0.7f);
     QCOMPARE(f->Ansicht().MassstabW1, wind::Single(0.7 * 8.20625));
     QCOMPARE(f->Ansicht().MassstabW2, f->Ansicht().MassstabW1);
     f->Skalierung->setValue(6);
-    QCOMPARE(f->modell().Skalierungsfaktor, 1.3f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 1.3f);
     QCOMPARE(f->Ansicht().MassstabW1, wind::Single(1.3f * 8.20625f));
     // Clicking the tab of the page shown resets the bar to the middle.
     QTest::mouseClick(f->TabbedNotebook1->tabBar(), Qt::LeftButton, {},
@@ -867,7 +903,7 @@ class Modul1Test : public QObject {
     f->Skalierung->setValue(6);
     anwenden(R"([["Bit_Ansicht","klick"]])");
     QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Vorderansicht"));
-    QCOMPARE(f->modell().Rueckansicht, 1.0f);
+    QVERIFY(f->Ansichtszustand().rueckansicht);
     QCOMPARE(f->Ansicht().Rueckansicht, 1.0f);
     QCOMPARE(f->Skalierung->value(), 3);
     anwenden(R"([["Bit_Ansicht","klick"]])");

@@ -37,7 +37,7 @@ TEST(Standort, Referenzgeschwindigkeitsdruck) {
   }
   // Beyond the range of Single q_ref is held at its largest value, whatever came before.
   EXPECT_EQ(lastaro3d::Berechnung_qref(25.0f, 1.25f, 1e30f, 1.0f), std::numeric_limits<float>::max());
-  EXPECT_EQ(lastaro3d::Berechnung_qref(25.0f, 3e38f, 1.0f, 1.0f), std::numeric_limits<float>::max());
+  EXPECT_EQ(lastaro3d::Berechnung_qref(25.0f, 3e38f, 2.0f, 1.0f), std::numeric_limits<float>::max());
 }
 
 TEST(Standort, ErhoehungsfaktorAnDenGrenzen) {
