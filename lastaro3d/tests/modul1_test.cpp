@@ -351,11 +351,12 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_alpha->text(), QStringLiteral("-5.71"));
     QCOMPARE(texte(nehmen()),
              QStringList{QStringLiteral("Die Firsthöhe muss größer sein als die Traufhöhe. Bitte Werte anpassen.")});
-    // Width 0: replaced by "1"; the pitch is left alone (no division by zero) until the next exit.
+    // Width 0: replaced by "1", and the pitch is that of the fields as they now stand (no
+    // division by zero, and no pitch of a width the field no longer shows).
     anwenden(R"([["Feld_Hoehe2","10"],["Feld_Breite","0"]])");
     QCOMPARE(texte(nehmen()), QStringList{kNull});
     QCOMPARE(f->Feld_Breite->text(), QStringLiteral("1"));
-    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("11.31"));  // from width 20 on leaving the eaves
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("75.96"));
     anwenden(R"([["Feld_Hoehe1","12"]])");
     QCOMPARE(f->Feld_alpha->text(), QStringLiteral("75.96"));
     anwenden(R"([["Auswahl_Dach","Flachdach"],["RB_Oeffnungen",true]])");
