@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -703,6 +704,15 @@ class Modul1Test : public QObject {
               ["TAttika.B_Attika_Ende","klick"]])";
     QTest::newRow("ungueltig uebernommen")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Dichte wie beim Start getippt") << R"([["Feld_roh","1.25"]])";
+    QTest::newRow("Zone gewaehlt, nichts gerechnet") << R"([["Auswahl_WZ","Windzone II"]])";
+    QTest::newRow("Solari ohne Abklingfaktoren") << R"([["BV_K1",true]])";
+    QTest::newRow("exponiert ohne c_t") << R"([["ExpLageBox","Ja"]])";
+    QTest::newRow("Hoehe ueber NN wieder abgewaehlt") << R"([["o800m",true],["Feld_HMS","950"],["u800m",true]])";
+    QTest::newRow("Traufhoehe nach Flachdach")
+        << R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe2","9"],["Feld_Breite","16"],["Auswahl_Dach","Flachdach"]])";
+    QTest::newRow("Breite 0 beim Satteldach") << R"([["Auswahl_Dach","Satteldach"],["Feld_Breite","0"]])";
+    QTest::newRow("Rueckansicht und Zoom") << R"([["Bit_Ansicht","klick"],["Skalierung",5]])";
     QTest::newRow("Dialog offen nach Uebernahme")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
               ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false],["Check_Attika",true],
@@ -727,10 +737,15 @@ class Modul1Test : public QObject {
     const auto& b = static_cast<TForm1*>(ziel.hauptfenster())->modell();
     QCOMPARE(b.GK, a.GK);
     QCOMPARE(b.ErhF, a.ErhF);
-    const QJsonObject ea = static_cast<TForm1*>(quelle.hauptfenster())->Ergebnisse();
-    const QJsonObject eb = static_cast<TForm1*>(ziel.hauptfenster())->Ergebnisse();
-    for (const char* k : {"Traufart", "Wandhoehe", "Attikahoehe", "Gesamthoehe", "RT_Radius", "ST_Winkel"})
-      QCOMPARE(eb[QLatin1String(k)], ea[QLatin1String(k)]);
+    auto* fa = static_cast<TForm1*>(quelle.hauptfenster());
+    auto* fb = static_cast<TForm1*>(ziel.hauptfenster());
+    QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
+    // And as --calc goes on: the result page, calculated and drawn.
+    fa->ErgebnisseiteZeigen();
+    fb->ErgebnisseiteZeigen();
+    nehmen();
+    QCOMPARE(zustand(fb), zustand(fa));
+    QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
   }
 
   void dateifehler_data() {
@@ -1092,6 +1107,31 @@ class Modul1Test : public QObject {
     const QList<wind::Meldung> m = nehmen();
     QCOMPARE(m.size(), 1);
     QVERIFY(m[0].text.contains(QStringLiteral("/nonexistent-dir/blatt.pdf kann nicht geschrieben werden.")));
+  }
+
+  // Unattended (a project replayed, --calc) nothing waits in the print dialog: the question
+  // without an answer is reported and the button does nothing else.
+  void druckenUnbeaufsichtigt() {
+    QCOMPARE(f->B_Drucken->property(wind::kFragtEigenschaft).toString(), QString::fromLatin1(wind::kFragtDruck));
+    wind::Dialogantwort::unbeaufsichtigt(true);
+    f->B_Drucken->click();
+    wind::Dialogantwort::unbeaufsichtigt(false);
+    QCOMPARE(wind::Dialogantwort::fehlendeNehmen(), std::optional<QString>(QStringLiteral("Ergebnisblatt drucken")));
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // Every picture is written through a checked write: a file that cannot take it (here a
+  // device that is always full) is an error naming it, never a success.
+  void bilderVolleFestplatte() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QSKIP("/dev/full fehlt");
+    f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    const QString bilder = ordner.filePath(QStringLiteral("voll"));
+    QVERIFY(QDir().mkpath(bilder));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QDir(bilder).filePath(QStringLiteral("Image1.png"))));
+    QString fehler;
+    QVERIFY(!f->Bilder_speichern(bilder, &fehler));
+    QVERIFY2(fehler.contains(QStringLiteral("Image1.png")), qPrintable(fehler));
   }
 
   // --calc with result files: the sheet and the pictures of the result page, the same JSON.
