@@ -57,19 +57,28 @@ class Plan {
     if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ23") && zone != 1 && zone != 2) zoneFuerListe = 1;
     if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ4")) zoneFuerListe = 3;
     const bool zoneGewaehlt = z_.vrefModell != 0.0f || zoneFuerListe != zone || zone != start::kZone;
+    // The Solari method reads no terrain code: the model keeps the code of the list shown when
+    // it was chosen, and that list may have been changed since. Its item for that code is
+    // chosen before the method, the item it shows now after it.
+    const bool solari = z_.verfahren == Verfahren::Solari;
+    const bool listeAV = sichtbar == QStringLiteral("Auswahl_GK_AV");
+    const QString vorSolari =
+        z_.sichtbareListeEintraege.value(z_.gkModell - (listeAV ? 1 : 5), z_.sichtbareListeText);
+    const bool nachSolari = solari && vorSolari != z_.sichtbareListeText;
     schritt(QStringLiteral("BV_AV"), true);
     if (zoneGewaehlt) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zoneFuerListe));
-    schritt(QStringLiteral("Auswahl_GK_AV"), z_.gelaendeAV);
+    schritt(QStringLiteral("Auswahl_GK_AV"), nachSolari && listeAV ? vorSolari : z_.gelaendeAV);
 
     // The load-area options are hidden with the Solari method but keep their choice.
     if (z_.flaeche >= 0 && z_.flaeche < 3) schritt(l(kFlaechen[z_.flaeche]), true);
     if (z_.flaeche != 0) feld("E_Area", z_.area);
 
-    if (sichtbar != QStringLiteral("Auswahl_GK_AV")) {
+    if (!listeAV) {
       schritt(QStringLiteral("BV_VV"), true);
-      schritt(sichtbar, z_.sichtbareListeText);
+      schritt(sichtbar, nachSolari ? vorSolari : z_.sichtbareListeText);
     }
-    if (z_.verfahren == Verfahren::Solari) schritt(QStringLiteral("BV_K1"), true);
+    if (solari) schritt(QStringLiteral("BV_K1"), true);
+    if (nachSolari) schritt(sichtbar, z_.sichtbareListeText);
     if (zone != zoneFuerListe) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zone));
 
     schritt(QStringLiteral("ExpLageBox"), z_.expLage);

@@ -51,6 +51,8 @@ struct Eingabestand {
   QString gelaendeAV;             // the item of the six-item terrain list
   QString sichtbareListe;         // name of the terrain list shown
   QString sichtbareListeText;     // its item
+  QStringList sichtbareListeEintraege;  // its items
+  int gkModell = 2;               // the terrain code of the model
   int flaeche = 0;                // RB_Area1 … RB_Area3
   QString area;
   QString roh, ct, hms;

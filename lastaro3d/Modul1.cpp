@@ -694,7 +694,7 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
   if (knopf == RB_Area1) {
     L_Area->hide();
     E_Area->hide();
-    E_Area->setText(QStringLiteral("10.0"));
+    E_Area->setText(l(start::kArea));
   } else {
     L_Area->show();
     E_Area->show();
@@ -736,7 +736,6 @@ lastaro3d::Lasteingaben TForm1::Eingaben() const {
   e.Attikahoehe = Attika_->Attikahoehe;
   e.RT_Radius = Attika_->RT_Radius;
   e.ST_Winkel = Attika_->ST_Winkel;
-  e.Attika = m_.Attika;
   e.Breite = zahl(Feld_Breite);
   e.Laenge = zahl(Feld_Laenge);
   e.Hoehe1 = zahl(Feld_Hoehe1);
@@ -986,6 +985,8 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
   const QComboBox* sichtbar = sichtbareGelaendeliste();
   z.sichtbareListe = sichtbar->objectName();
   z.sichtbareListeText = sichtbar->currentText();
+  for (int i = 0; i < sichtbar->count(); ++i) z.sichtbareListeEintraege << sichtbar->itemText(i);
+  z.gkModell = m_.GK;
   z.flaeche = RB_Area1->isChecked() ? 0 : RB_Area2->isChecked() ? 1 : RB_Area3->isChecked() ? 2 : -1;
   z.area = E_Area->text();
   z.roh = Feld_roh->text();

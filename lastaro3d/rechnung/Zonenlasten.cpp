@@ -112,7 +112,10 @@ int Streifenzahl(float h, float b) {
 
 Korrekturen Korrigieren(Lasteingaben& e) {
   Korrekturen k;
+  // The eaves kind belongs to the flat roof; a duo-pitch roof has none, whatever an earlier
+  // calculation of a flat roof used.
   if (!e.satteldach) flachdachTraufe(e);
+  else e.Attika = Traufart::scharfkantig;
   if (e.wahl.verfahren == Verfahren::Solari) e.Area = 1.0f;
   if (!e.oeffnungen) e.OefGw1 = e.OefGw2 = e.OefTw1 = e.OefTw2 = 0.0f;
   if (e.wahl.verfahren == Verfahren::Vereinfacht && e.Hoehe1 > 25.0f) {

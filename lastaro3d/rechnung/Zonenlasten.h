@@ -17,7 +17,7 @@ struct Lasteingaben {
   Profilwahl wahl;
   bool satteldach = false;
   // Eaves of a flat roof: the check box, the kind last accepted in the eaves dialog and its
-  // values, and the kind the previous flat-roof calculation used.
+  // values, and the kind the calculation uses (set by the corrections).
   bool attikaHaken = false;
   Traufart traufart = Traufart::scharfkantig;  // sharp: none accepted yet
   float Wandhoehe = 0.0f, Attikahoehe = 0.0f, RT_Radius = 0.0f, ST_Winkel = 0.0f;

@@ -1,4 +1,5 @@
 // Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
+#include "Blatteingaben.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using wind::Meldungsdienst::nehmen;
@@ -712,6 +714,15 @@ class Modul1Test : public QObject {
     QTest::newRow("Traufhoehe nach Flachdach")
         << R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe2","9"],["Feld_Breite","16"],["Auswahl_Dach","Flachdach"]])";
     QTest::newRow("Breite 0 beim Satteldach") << R"([["Auswahl_Dach","Satteldach"],["Feld_Breite","0"]])";
+    QTest::newRow("Gelaende unter Solari geaendert")
+        << R"([["BV_K1",true],["Auswahl_GK_AV","Geländekategorie IV"]])";
+    QTest::newRow("vereinfachte Liste unter Solari geaendert")
+        << R"([["BV_VV",true],["BV_K1",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"]])";
+    QTest::newRow("Flachdach mit Attika gerechnet, dann Satteldach")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],
+              ["TAttika.Feld_At_Ah","1"],["TAttika.B_Attika_Ende","klick"],
+              ["TabbedNotebook1","Windbelastung des Bauwerks"],["TabbedNotebook1","Parametereingabe"],
+              ["Auswahl_Dach","Satteldach"]])";
     QTest::newRow("Rueckansicht und Zoom") << R"([["Bit_Ansicht","klick"],["Skalierung",5]])";
     QTest::newRow("Dialog offen nach Uebernahme")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
@@ -739,13 +750,54 @@ class Modul1Test : public QObject {
     QCOMPARE(b.ErhF, a.ErhF);
     auto* fa = static_cast<TForm1*>(quelle.hauptfenster());
     auto* fb = static_cast<TForm1*>(ziel.hauptfenster());
-    QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
+    // A calculation shown on the way is no input; before the result page only the inputs count.
+    if (!fa->gerechnet()) QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
     // And as --calc goes on: the result page, calculated and drawn.
     fa->ErgebnisseiteZeigen();
     fb->ErgebnisseiteZeigen();
     nehmen();
     QCOMPARE(zustand(fb), zustand(fa));
     QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
+  }
+
+  // The plan of a window at start-up touches nothing that would run a handler with a visible
+  // effect: no zone is chosen (v_ref stays unset) and no field of the q_ref chain is typed
+  // (q_ref stays the start-up 0.39, not 0.390625).
+  void planDesStartzustands() {
+    const lastaro3d::Eingabestand z = f->Eingabestand();
+    QCOMPARE(z.breite, QString::fromLatin1(lastaro3d::start::kBreite));
+    QStringList ziele;
+    for (const wind::Schritt& s : lastaro3d::Projektschritte(z)) ziele << s.ziel;
+    QCOMPARE(ziele, (QStringList{"BV_AV", "Auswahl_GK_AV", "RB_Area1", "ExpLageBox", "u800m", "Feld_Breite",
+                                 "Feld_Laenge", "Feld_Hoehe1"}));
+    // Once the chain has run, its last run is replayed after every site field it reads.
+    anwenden(R"([["Feld_roh","1.25"]])");
+    ziele.clear();
+    for (const wind::Schritt& s : lastaro3d::Projektschritte(f->Eingabestand())) ziele << s.ziel;
+    QCOMPARE(ziele.indexOf("Feld_roh"), ziele.indexOf("u800m") + 1);
+  }
+
+  // The sheet's summary names the eaves the calculation used.
+  void blatteingabenTraufe_data() {
+    QTest::addColumn<lastaro3d::Traufart>("art");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("scharf") << lastaro3d::Traufart::scharfkantig << "scharfkantig";
+    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_p = 1.50 m";
+    QTest::newRow("abgerundet") << lastaro3d::Traufart::abgerundet << "abgerundet r = 0.80 m";
+    QTest::newRow("abgeschraegt") << lastaro3d::Traufart::abgeschraegt << "abgeschrägt α = 30.0°";
+  }
+  void blatteingabenTraufe() {
+    QFETCH(lastaro3d::Traufart, art);
+    QFETCH(QString, text);
+    lastaro3d::Lasteingaben e;
+    e.Attika = art;
+    e.Attikahoehe = 1.5f;
+    e.RT_Radius = 0.8f;
+    e.ST_Winkel = 30.0f;
+    const auto zeilen = lastaro3d::Blatteingaben({}, e);
+    auto traufe = std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.first == "Traufe"; });
+    QVERIFY(traufe != zeilen.end());
+    QCOMPARE(traufe->second, text);
   }
 
   void dateifehler_data() {
