@@ -28,7 +28,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,10 +40,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 using wind::benannt;
