@@ -233,7 +233,11 @@ Zonenlasten Lastberechnung(Lasteingaben e, const Eingabemodell& modell) {
 }
 
 std::string Innendrucktext(const std::array<float, 2>& w) {
-  return "+" + wind::Format(w[0], 3, 2) + " / " + wind::Format(w[1], 3, 2);
+  std::string text = "+";
+  text += wind::Format(w[0], 3, 2);
+  text += " / ";
+  text += wind::Format(w[1], 3, 2);
+  return text;
 }
 
 }  // namespace lastaro3d
