@@ -171,9 +171,13 @@ class Plan {
       feld(m.name, *m.text);
     }
     if (versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
-    if (z_.oeffnungen) {
+    // Opening areas keep their texts, hidden, when "no openings" is chosen again.
+    bool oeffnungGetippt = false;
+    for (const QString& t : z_.oeffnung) oeffnungGetippt |= t.trimmed() != l(start::kOeffnung);
+    if (z_.oeffnungen || oeffnungGetippt) {
       schritt(QStringLiteral("RB_Oeffnungen"), true);
       for (int i = 0; i < 4; ++i) feld(kOeffnungsfelder[i], z_.oeffnung[i]);
+      if (!z_.oeffnungen) schritt(QStringLiteral("RB_kOeffnungen"), true);
     }
   }
 

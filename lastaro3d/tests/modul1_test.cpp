@@ -723,6 +723,8 @@ class Modul1Test : public QObject {
               ["TAttika.Feld_At_Ah","1"],["TAttika.B_Attika_Ende","klick"],
               ["TabbedNotebook1","Windbelastung des Bauwerks"],["TabbedNotebook1","Parametereingabe"],
               ["Auswahl_Dach","Satteldach"]])";
+    QTest::newRow("Oeffnungen, dann keine")
+        << R"([["RB_Oeffnungen",true],["Feld_OefGw1","2.5"],["RB_kOeffnungen",true]])";
     QTest::newRow("Rueckansicht und Zoom") << R"([["Bit_Ansicht","klick"],["Skalierung",5]])";
     QTest::newRow("Dialog offen nach Uebernahme")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
