@@ -6,16 +6,11 @@
 namespace {
 
 void BM_Ber_q(benchmark::State& state) {
-  lastaro3d::Eingabemodell m;
-  m.qref = 0.39f;
-  m.Richtung = 1.0f;
-  m.Hoehe1 = 30.0f;
-  m.BreiteW1 = 20.0f;
-  m.BreiteW2 = 30.0f;
+  const lastaro3d::Solarilage giebel{20.0f, 30.0f, 4.5f};
   const lastaro3d::Profilwahl wahl{static_cast<lastaro3d::Verfahren>(state.range(0)), 1, 4};
   float z = 1.0f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lastaro3d::Ber_q(m, wahl, z));
+    benchmark::DoNotOptimize(lastaro3d::Ber_q(wahl, 0.39f, 2, z, giebel));
     z = z > 60.0f ? 1.0f : z + 0.7f;
   }
 }

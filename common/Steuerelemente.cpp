@@ -4,7 +4,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -38,6 +40,56 @@ void Radiogruppe::setzeItemIndex(int index) {
 }
 
 QAbstractButton* Radiogruppe::knopf(int index) const { return gruppe_->button(index); }
+
+void Fensterschrift(QWidget* fenster) {
+  QFont schrift(QStringLiteral("Arial"));
+  schrift.setPixelSize(13);
+  fenster->setFont(schrift);
+}
+
+QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name) {
+  auto* l = new QLabel(t, eltern);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* feld(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite) {
+  auto* f = benannt(new QLineEdit(t, eltern), name);
+  f->setGeometry(x, y, breite, 22);
+  return f;
+}
+
+QRadioButton* option(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite) {
+  auto* r = benannt(new QRadioButton(t, eltern), name);
+  r->setGeometry(x, y, breite, 20);
+  return r;
+}
+
+QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite, int hoehe) {
+  auto* f = feld(eltern, name, t, x, y, breite);
+  f->resize(breite, hoehe);
+  f->setTextMargins(0, 0, 0, 0);
+  f->setFrame(false);
+  f->setReadOnly(true);
+  f->setFocusPolicy(Qt::NoFocus);
+  f->setCursorPosition(0);
+  QPalette p = f->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Window));
+  f->setPalette(p);
+  return f;
+}
+
+QLabel* farbfeld(QWidget* eltern, const char* name, const QColor& farbe, int x, int y) {
+  auto* l = benannt(new QLabel(eltern), name);
+  l->setGeometry(x, y, 14, 14);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, farbe);
+  l->setPalette(p);
+  return l;
+}
 
 void waehleEintrag(QComboBox* liste, int index) {
   liste->setCurrentIndex(index);

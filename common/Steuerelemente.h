@@ -6,8 +6,11 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QColor;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace wind {
@@ -38,6 +41,29 @@ T* benannt(T* w, const char* name) {
   w->setObjectName(QString::fromLatin1(name));
   return w;
 }
+
+// Control factories of the forms: each places a control at a fixed position (pixels, as the
+// windows are laid out) and names it when a name is given.
+
+// The suite's window font: Arial (Liberation Sans here) at 13 px.
+void Fensterschrift(QWidget* fenster);
+
+// A label sized to its text.
+QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name = nullptr);
+
+// An input field 22 px high.
+QLineEdit* feld(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 60);
+
+// A radio button 20 px high.
+QRadioButton* option(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 420);
+
+// Borderless read-only text on the window colour, used as a caption; a caption wider than its
+// field shows its beginning.
+QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite,
+                        int hoehe = 22);
+
+// A 14 × 14 px square of one colour (a legend key).
+QLabel* farbfeld(QWidget* eltern, const char* name, const QColor& farbe, int x, int y);
 
 // Selects item `index` of a drop-down list as a mouse click would (the list's `activated`).
 void waehleEintrag(QComboBox* liste, int index);

@@ -3,7 +3,10 @@
 #include "Dachskizze.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
+#include "Blatteingaben.h"
+#include "Dateien.h"
 #include "Ergebnisblatt.h"
+#include "Gebaeude.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
 #include "QtMaler.h"
@@ -13,6 +16,7 @@
 #include "WZKarte.h"
 #include "Zahlentext.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +28,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,16 +40,20 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 using wind::benannt;
+using wind::beschriftung;
+using wind::farbfeld;
+using wind::feld;
 using wind::Format;
 using wind::lies;
+using wind::option;
 using wind::schreibe;
+using wind::text;
+namespace start = lastaro3d::start;
 
 namespace {
 
@@ -68,57 +75,13 @@ const QString kFlaecheText = QStringLiteral(
     "Lasteinzugsflächen > 10m² sind nach DIN 1055-4 nicht zulässig! Informationen hierzu "
     "erhalten Sie in der Kurzhilfe.");
 
-const QStringList kZonen = {QStringLiteral("Windzone I"), QStringLiteral("Windzone II"),
-                            QStringLiteral("Windzone III"), QStringLiteral("Windzone IV")};
 const QStringList kGelaendeAV = {
     QStringLiteral("Geländekategorie I"),   QStringLiteral("Geländekategorie II"),
     QStringLiteral("Geländekategorie III"), QStringLiteral("Geländekategorie IV"),
     QStringLiteral("Mischprofil Binnenland"), QStringLiteral("Mischprofil Küste")};
 
-QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name = nullptr) {
-  auto* l = new QLabel(t, eltern);
-  if (name) l->setObjectName(QString::fromLatin1(name));
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
-
-QLineEdit* feld(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 60) {
-  auto* f = benannt(new QLineEdit(t, eltern), name);
-  f->setGeometry(x, y, breite, 22);
-  return f;
-}
-
-QRadioButton* option(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 420) {
-  auto* r = benannt(new QRadioButton(t, eltern), name);
-  r->setGeometry(x, y, breite, 20);
-  return r;
-}
-
-// Borderless grey text used as a caption on the result page.
-QLineEdit* beschriftung(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite, int hoehe = 22) {
-  auto* f = feld(eltern, name, t, x, y, breite);
-  f->resize(breite, hoehe);
-  f->setTextMargins(0, 0, 0, 0);
-  f->setFrame(false);
-  f->setReadOnly(true);
-  f->setFocusPolicy(Qt::NoFocus);
-  f->setCursorPosition(0);  // a caption wider than its field shows its beginning
-  QPalette p = f->palette();
-  p.setColor(QPalette::Base, p.color(QPalette::Window));
-  f->setPalette(p);
-  return f;
-}
-
-QLabel* farbfeld(QWidget* eltern, const char* name, const QColor& farbe, int x, int y) {
-  auto* l = benannt(new QLabel(eltern), name);
-  l->setGeometry(x, y, 14, 14);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, farbe);
-  l->setPalette(p);
-  return l;
-}
+// A start-up text.
+QString l(const char* t) { return QString::fromLatin1(t); }
 
 // The roof sketch beside the roof-type choice, drawn by the sketch of the drawing layer.
 QPixmap dachskizze(bool satteldach, const QPalette& palette) {
@@ -134,9 +97,7 @@ QPixmap dachskizze(bool satteldach, const QPalette& palette) {
 
 TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   setObjectName(QStringLiteral("TForm1"));
-  QFont schrift(QStringLiteral("Arial"));
-  schrift.setPixelSize(13);
-  setFont(schrift);
+  wind::Fensterschrift(this);
   setFixedSize(931, 831);
 
   TabbedNotebook1 = benannt(new QTabWidget(this), "TabbedNotebook1");
@@ -153,6 +114,8 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
 
   Attika_ = new TAttika(this);
   WindZKarte_ = new TWindZKarte(this);
+  connect(Attika_, &TAttika::Uebernommen, this,
+          [this](const TAttika::Uebernahme& w) { Attika_uebernehmen(w.gesamthoehe, w.keineTraufe); });
   // The zone found by the municipality search is chosen as the user would choose it.
   connect(WindZKarte_, &TWindZKarte::WindzoneUebernehmen, this,
           [this](int zonenIndex) { wind::waehleEintrag(Auswahl_WZ, zonenIndex); });
@@ -177,13 +140,13 @@ void TForm1::gruppeVerfahren(QWidget* seite) {
   BV_K1 = option(g, "BV_K1", QStringLiteral("Verfahren nach Solari"), 12, 66);
   Label7 = text(g, QStringLiteral("Abklingfaktor C ="), 30, 94, "Label7");
   Label6 = text(g, QStringLiteral("Vorne"), 30, 118, "Label6");
-  Edit8 = feld(g, "Edit8", QStringLiteral("4.5"), 68, 115, 42);
+  Edit8 = feld(g, "Edit8", l(start::kAbkling), 68, 115, 42);
   Label9 = text(g, QStringLiteral("Hinten"), 130, 118, "Label9");
-  Edit9 = feld(g, "Edit9", QStringLiteral("4.5"), 172, 115, 42);
+  Edit9 = feld(g, "Edit9", l(start::kAbkling), 172, 115, 42);
   Label8 = text(g, QStringLiteral("Seite"), 234, 118, "Label8");
-  Edit10 = feld(g, "Edit10", QStringLiteral("4.5"), 268, 115, 42);
+  Edit10 = feld(g, "Edit10", l(start::kAbkling), 268, 115, 42);
   Label10 = text(g, QStringLiteral("Dach"), 330, 118, "Label10");
-  Edit11 = feld(g, "Edit11", QStringLiteral("4.5"), 364, 115, 42);
+  Edit11 = feld(g, "Edit11", l(start::kAbkling), 364, 115, 42);
   for (QWidget* w : std::initializer_list<QWidget*>{Label6, Label7, Label8, Label9, Label10, Edit8, Edit9, Edit10, Edit11})
     w->hide();
 }
@@ -195,7 +158,7 @@ void TForm1::gruppeStandort(QWidget* seite) {
 
   text(g, QStringLiteral("Windzone:"), 12, 27);
   Auswahl_WZ = benannt(new QComboBox(g), "Auswahl_WZ");
-  Auswahl_WZ->addItems(kZonen);
+  Auswahl_WZ->addItems(lastaro3d::Windzonen());
   Auswahl_WZ->setGeometry(120, 22, 150, 24);
   BitBtn3 = benannt(new QPushButton(QStringLiteral("  Windzonenkarte"), g), "BitBtn3");
   BitBtn3->setIcon(QIcon(QStringLiteral(":/lastaro3d/symbole/windzonenkarte.svg")));
@@ -211,11 +174,11 @@ void TForm1::gruppeStandort(QWidget* seite) {
     return f;
   };
   Feld_Vref = zeile(60, QStringLiteral("Referenzgeschwindigkeit:"), QStringLiteral("V<sub>ref</sub> ="),
-                    "Feld_Vref", QStringLiteral("25.0"), QStringLiteral("[m/s]"));
+                    "Feld_Vref", l(start::kVref), QStringLiteral("[m/s]"));
   Feld_qref = zeile(88, QStringLiteral("Referenzgeschwindigkeitsdruck:"), QStringLiteral("q<sub>ref</sub> ="),
-                    "Feld_qref", QStringLiteral("0.39"), QStringLiteral("[KN/m²]"));
+                    "Feld_qref", l(start::kQref), QStringLiteral("[KN/m²]"));
   Feld_roh = zeile(116, QStringLiteral("Luftdichte:"), QStringLiteral("\u03C1 ="), "Feld_roh",
-                   QStringLiteral("1.25"), QStringLiteral("[kg/m³]"));
+                   l(start::kRoh), QStringLiteral("[kg/m³]"));
   wind::setzeFeldAktiv(Feld_Vref, false);
   wind::setzeFeldAktiv(Feld_qref, false);
 
@@ -227,7 +190,7 @@ void TForm1::gruppeStandort(QWidget* seite) {
     return l;
   };
   Auswahl_GK_AV = liste("Auswahl_GK_AV", kGelaendeAV);
-  Auswahl_GK_AV->setCurrentIndex(1);
+  Auswahl_GK_AV->setCurrentIndex(start::kGelaende);
   Auswahl_GK_VV_WZ1 = liste("Auswahl_GK_VV_WZ1", {kGelaendeAV[4]});
   Auswahl_GK_VV_WZ23 = liste("Auswahl_GK_VV_WZ23", {kGelaendeAV[4], kGelaendeAV[5]});
   Auswahl_GK_VV_WZ4 = liste("Auswahl_GK_VV_WZ4", {kGelaendeAV[4], kGelaendeAV[5], QStringLiteral("Inseln der Nordsee")});
@@ -251,19 +214,19 @@ void TForm1::gruppeStandort(QWidget* seite) {
   ExpLageBox->setGeometry(236, 226, 160, 38);
 
   Feld_ct = zeile(276, QStringLiteral("Topographiebeiwert:"), QStringLiteral("c<sub>t</sub> ="), "Feld_ct",
-                  QStringLiteral("1.00"), QStringLiteral("[-]"));
+                  l(start::kCt), QStringLiteral("[-]"));
   wind::setzeFeldAktiv(Feld_ct, false);
 
   text(g, QStringLiteral("Höhe über dem Meeresspiegel:"), 12, 312);
   u800m = option(g, "u800m", QStringLiteral("Standort liegt unterhalb von 800m"), 24, 332, 400);
   o800m = option(g, "o800m", QStringLiteral("Der Standort liegt in einer Höhe von:"), 24, 356, 260);
-  Feld_HMS = feld(g, "Feld_HMS", QStringLiteral("800"), 290, 355, 60);
+  Feld_HMS = feld(g, "Feld_HMS", l(start::kHMS), 290, 355, 60);
   text(g, QStringLiteral("[m]"), 360, 358);
   wind::setzeFeldAktiv(Feld_HMS, false);
   wind::setzeTabstop(Feld_HMS, false);
 
   ErhoehungsF = text(g, QStringLiteral("Erhöhungsfaktor:                [-]"), 44, 386, "ErhoehungsF");
-  Feld_ErhF = feld(g, "Feld_ErhF", QStringLiteral("1.00"), 150, 382, 44);
+  Feld_ErhF = feld(g, "Feld_ErhF", l(start::kErhF), 150, 382, 44);
   Feld_ErhF->setReadOnly(true);
   wind::setzeTabstop(Feld_ErhF, false);
   ErhoehungsF->hide();
@@ -301,17 +264,17 @@ void TForm1::gruppeGeometrie(QWidget* seite) {
     return std::pair{text(g, ltext, 12, y + 3, lname), feld(g, fname, wert, 130, y, 60)};
   };
   std::tie(L_Breite, Feld_Breite) =
-      massZeile(118, "L_Breite", QStringLiteral("Breite"), QStringLiteral("B ="), "Feld_Breite", QStringLiteral("20.00"));
+      massZeile(118, "L_Breite", QStringLiteral("Breite"), QStringLiteral("B ="), "Feld_Breite", l(start::kBreite));
   std::tie(L_Laenge, Feld_Laenge) =
-      massZeile(144, "L_Laenge", QStringLiteral("Länge"), QStringLiteral("L ="), "Feld_Laenge", QStringLiteral("30.00"));
+      massZeile(144, "L_Laenge", QStringLiteral("Länge"), QStringLiteral("L ="), "Feld_Laenge", l(start::kLaenge));
   L_Hoehe1 = text(g, QStringLiteral("Höhe"), 12, 173, "L_Hoehe1");
   text(g, QStringLiteral("H  ="), 96, 173);
   L_H1index = text(g, QStringLiteral("F"), 106, 180, "L_H1index");
-  Feld_Hoehe1 = feld(g, "Feld_Hoehe1", QStringLiteral("12.00"), 130, 170, 60);
+  Feld_Hoehe1 = feld(g, "Feld_Hoehe1", l(start::kHoehe1), 130, 170, 60);
   L_Hoehe2 = text(g, QStringLiteral("Traufhöhe"), 12, 199, "L_Hoehe2");
   L_H2gleich = text(g, QStringLiteral("H  ="), 96, 199, "L_H2gleich");
   L_H2index = text(g, QStringLiteral("T"), 106, 206, "L_H2index");
-  Feld_Hoehe2 = feld(g, "Feld_Hoehe2", QStringLiteral("10.50"), 130, 196, 60);
+  Feld_Hoehe2 = feld(g, "Feld_Hoehe2", l(start::kHoehe2), 130, 196, 60);
   for (QWidget* w : std::initializer_list<QWidget*>{L_H1index, L_Hoehe2, L_H2gleich, L_H2index, Feld_Hoehe2})
     w->hide();
   // Wide enough for the duopitch captions ("Giebelwand", "Firsthöhe") that replace these.
@@ -324,7 +287,7 @@ void TForm1::gruppeGeometrie(QWidget* seite) {
   L_Winkel = text(g, QStringLiteral("Winkel:"), 12, 225, "L_Winkel");
   L_alpha = text(g, QStringLiteral("\u03B1"), 98, 225, "L_alpha");
   L_alphagleich = text(g, QStringLiteral("="), 110, 225, "L_alphagleich");
-  Feld_alpha = feld(g, "Feld_alpha", QStringLiteral("5.00"), 130, 222, 60);
+  Feld_alpha = feld(g, "Feld_alpha", l(start::kAlpha), 130, 222, 60);
   Feld_alpha->setReadOnly(true);
   wind::setzeFeldAktiv(Feld_alpha, false);
   L_alphaEinheit = text(g, QStringLiteral("[°]"), 198, 225, "L_alphaEinheit");
@@ -345,13 +308,13 @@ void TForm1::gruppeGeometrie(QWidget* seite) {
   oeffnungen->addButton(RB_kOeffnungen);
   oeffnungen->addButton(RB_Oeffnungen);
   L_Giebelwand1 = text(g, QStringLiteral("Giebelwand (vorne):"), 30, 340, "L_Giebelwand1");
-  Feld_OefGw1 = feld(g, "Feld_OefGw1", QStringLiteral("0.00"), 160, 337, 52);
+  Feld_OefGw1 = feld(g, "Feld_OefGw1", l(start::kOeffnung), 160, 337, 52);
   L_Giebelwand2 = text(g, QStringLiteral("Giebelwand (hinten):"), 30, 368, "L_Giebelwand2");
-  Feld_OefGw2 = feld(g, "Feld_OefGw2", QStringLiteral("0.00"), 160, 365, 52);
+  Feld_OefGw2 = feld(g, "Feld_OefGw2", l(start::kOeffnung), 160, 365, 52);
   L_Traufwand1 = text(g, QStringLiteral("Traufwand (rechts):"), 236, 340, "L_Traufwand1");
-  Feld_OefTw1 = feld(g, "Feld_OefTw1", QStringLiteral("0.00"), 370, 337, 52);
+  Feld_OefTw1 = feld(g, "Feld_OefTw1", l(start::kOeffnung), 370, 337, 52);
   L_Traufwand2 = text(g, QStringLiteral("Traufwand (links):"), 236, 368, "L_Traufwand2");
-  Feld_OefTw2 = feld(g, "Feld_OefTw2", QStringLiteral("0.00"), 370, 365, 52);
+  Feld_OefTw2 = feld(g, "Feld_OefTw2", l(start::kOeffnung), 370, 365, 52);
   for (QWidget* w : std::initializer_list<QWidget*>{L_Giebelwand1, L_Giebelwand2, L_Traufwand1, L_Traufwand2,
                                                      Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2})
     w->hide();
@@ -368,7 +331,7 @@ void TForm1::gruppeFlaeche(QWidget* seite) {
   for (auto* r : {RB_Area1, RB_Area2, RB_Area3}) flaechen->addButton(r);
   RB_Area1->setChecked(true);
   L_Area = text(g, QStringLiteral("A =                m²"), 36, 96, "L_Area");
-  E_Area = feld(g, "E_Area", QStringLiteral("10.0"), 60, 93, 48);
+  E_Area = feld(g, "E_Area", l(start::kArea), 60, 93, 48);
   L_Area->hide();
   E_Area->hide();
 }
@@ -421,12 +384,14 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   Bit_Ansicht = benannt(new QPushButton(QStringLiteral("Rückansicht"), seite), "Bit_Ansicht");
   Bit_Ansicht->setGeometry(818, 570, 104, 28);
   Skalierung = benannt(new QScrollBar(Qt::Horizontal, seite), "Skalierung");
-  Skalierung->setRange(0, 6);
+  Skalierung->setRange(0, lastaro3d::kZoomStufen - 1);
   Skalierung->setPageStep(1);
-  Skalierung->setValue(3);
+  Skalierung->setValue(lastaro3d::kZoomStart);
   Skalierung->setGeometry(818, 608, 104, 18);
   B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
   B_Drucken->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  // A project step answers the print dialog with the path of a PDF to write.
+  B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
   B_Drucken->setGeometry(818, 650, 104, 28);
 }
 
@@ -497,8 +462,8 @@ void TForm1::verbinden() {
 
 void TForm1::Programmstart() {
   TabbedNotebook1->setCurrentIndex(0);
-  Auswahl_WZ->setCurrentIndex(1);
-  Auswahl_GK_AV->setCurrentIndex(1);
+  Auswahl_WZ->setCurrentIndex(start::kZone);
+  Auswahl_GK_AV->setCurrentIndex(start::kGelaende);
   ExpLageBox->setzeItemIndex(0);
   u800m->click();
   BV_AV->click();
@@ -506,17 +471,16 @@ void TForm1::Programmstart() {
   BedeutungGK->setText(QString::fromUtf8(lastaro3d::BedeutungGelaende(2).data()));
   Auswahl_Dach->setzeItemIndex(0);
   RB_kOeffnungen->click();
-  m_.Rueckansicht = 0.0f;
-  m_.Tiefenteiler = 2.0f;
+  ansichtszustand_ = {};
   m_.Area = 10.0f;
-  m_.Skalierungsfaktor = 1.0f;
-  m_.Richtung = 1.0f;
-  m_.Abstandsteiler = 4.0f;
   setWindowTitle(kTitel);
 }
 
 void TForm1::PruefungNULL(QLineEdit* feld) {
-  if (!(lies(feld) > 0.0)) {
+  // The value as it is stored (Single): one too small for Single is 0, one too large for it
+  // is no number, and neither is a positive value.
+  const float wert = wind::Single(lies(feld));
+  if (!(wert > 0.0f) || !std::isfinite(wert)) {
     feld->setText(QStringLiteral("1"));
     wind::Meldungsdienst::zeigen(this, kNullText);
   }
@@ -551,11 +515,8 @@ void TForm1::Berechnung_qref() {
   m_.ct = wind::Single(lies(Feld_ct));
   m_.ErhF = wind::Single(lies(Feld_ErhF));
   m_.vref = wind::Single(lies(Feld_Vref));
-  // A result beyond the range of Single (absurd inputs) leaves q_ref as it was.
-  if (auto q = lastaro3d::Berechnung_qref(m_.vref, m_.roh, m_.ct, m_.ErhF)) {
-    m_.qref = *q;
-    schreibe(Feld_qref, Format(m_.qref, 4, 2));
-  }
+  m_.qref = lastaro3d::Berechnung_qref(m_.vref, m_.roh, m_.ct, m_.ErhF);
+  schreibe(Feld_qref, Format(m_.qref, 4, 2));
 }
 
 QComboBox* TForm1::vereinfachteListeDerZone() const {
@@ -620,10 +581,11 @@ void TForm1::Berechnung_Erhoeungsfaktor() {
     wind::setzeFeldAktiv(Feld_HMS, true);
     wind::setzeTabstop(Feld_HMS, true);
     m_.HMS = wind::Single(lies(Feld_HMS));
-    m_.ErhF = lastaro3d::Erhoehungsfaktor(m_.HMS);
     Feld_ErhF->show();
     ErhoehungsF->show();
-    schreibe(Feld_ErhF, Format(m_.ErhF, 4, 2));
+    schreibe(Feld_ErhF, Format(lastaro3d::Erhoehungsfaktor(m_.HMS), 4, 2));
+    // The factor as the field shows it, which q_ref reads.
+    m_.ErhF = wind::Single(lies(Feld_ErhF));
     if (BV_VV->isChecked() && m_.HMS > 800.0f) wind::Meldungsdienst::zeigen(this, kHoeheVV);
   }
 }
@@ -647,10 +609,10 @@ void TForm1::Solari() {
 }
 
 void TForm1::Dachneigung_schreiben(double hoehe1, double hoehe2, double breite) {
-  // A width of 0 gives no pitch; the field keeps its text.
-  if (breite == 0.0) return;
-  const double alpha = std::atan((hoehe1 - hoehe2) / (breite / 2.0)) * 180.0 / std::numbers::pi;
-  if (std::isfinite(alpha)) schreibe(Feld_alpha, Format(alpha, 4, 2));
+  if (auto alpha = lastaro3d::Dachneigung(hoehe1, hoehe2, breite)) {
+    schreibe(Feld_alpha, Format(*alpha, 4, 2));
+    neigungGerechnet_ = true;
+  }
 }
 
 void TForm1::Anpassung_Eingabemaske() {
@@ -669,8 +631,7 @@ void TForm1::Anpassung_Eingabemaske() {
   if (!sattel) {
     if (!Check_Attika->isChecked()) {
       wind::setzeFeldAktiv(Feld_Hoehe1, true);
-    } else if (Attika_ && wind::ZahlLesen(Attika_->Gesamthoehe_Text) > 0.0) {
-      // The total height of wall and parapet is the building height.
+    } else if (Attika_ && lastaro3d::AttikaGibtHoehe(wind::ZahlLesen(Attika_->Gesamthoehe_Text))) {
       wind::setzeFeldAktiv(Feld_Hoehe1, false);
       Feld_Hoehe1->setText(QString::fromStdString(Attika_->Gesamthoehe_Text));
     }
@@ -683,14 +644,29 @@ void TForm1::Anpassung_Eingabemaske() {
 }
 
 void TForm1::Dachneigung2(QLineEdit* feld) {
-  m_.Hoehe1 = wind::Single(lies(Feld_Hoehe1));
-  m_.Hoehe2 = wind::Single(lies(Feld_Hoehe2));
-  m_.Breite = wind::Single(lies(Feld_Breite));
-  const double hoehe1 = m_.Hoehe1, hoehe2 = m_.Hoehe2, breite = m_.Breite;
+  auto lesen = [this] {
+    m_.Hoehe1 = wind::Single(lies(Feld_Hoehe1));
+    m_.Hoehe2 = wind::Single(lies(Feld_Hoehe2));
+    m_.Breite = wind::Single(lies(Feld_Breite));
+  };
+  lesen();
+  const bool firstZuNiedrig = !(m_.Hoehe1 >= m_.Hoehe2);
   PruefungNULL(feld);
+  // The pitch of the fields as they stand after the check (a replaced value counts), so that
+  // it follows the inputs; once computed it follows them on a flat roof too, hidden.
+  lesen();
   const bool sattel = Auswahl_Dach->itemIndex() == 1;
-  if (sattel && !(hoehe1 >= hoehe2)) wind::Meldungsdienst::zeigen(this, kFirstText);
-  if (sattel) Dachneigung_schreiben(hoehe1, hoehe2, breite);
+  if (sattel && firstZuNiedrig) wind::Meldungsdienst::zeigen(this, kFirstText);
+  if (sattel || neigungGerechnet_) Dachneigung_schreiben(m_.Hoehe1, m_.Hoehe2, m_.Breite);
+}
+
+void TForm1::Attika_uebernehmen(const std::optional<std::string>& gesamthoehe, bool keineTraufe) {
+  // A parapet's total of wall and parapet is the building height, not to be typed over.
+  if (gesamthoehe) {
+    schreibe(Feld_Hoehe1, *gesamthoehe);
+    wind::setzeFeldAktiv(Feld_Hoehe1, false);
+  }
+  if (keineTraufe) Check_Attika->setChecked(false);
 }
 
 void TForm1::Attika_Formular_Aufrufen() {
@@ -715,7 +691,7 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
   if (knopf == RB_Area1) {
     L_Area->hide();
     E_Area->hide();
-    E_Area->setText(QStringLiteral("10.0"));
+    E_Area->setText(l(start::kArea));
   } else {
     L_Area->show();
     E_Area->show();
@@ -734,14 +710,15 @@ void TForm1::Skalierung_Reset() {
 }
 
 void TForm1::Faktor_skalieren() {
-  static constexpr float kZoom[7] = {0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f};
-  m_.Skalierungsfaktor = kZoom[std::clamp(Skalierung->value(), 0, 6)];
-  Berechnen_und_Zeichnen();
+  ansichtszustand_.zoomstufe = Skalierung->value();
+  // The bar is on the result page; moved while that page is not shown (a project step), the
+  // zoom is kept for when it is.
+  if (TabbedNotebook1->currentIndex() == 1) Berechnen_und_Zeichnen();
 }
 
 void TForm1::Ansicht_wechseln() {
-  m_.Rueckansicht = m_.Rueckansicht == 0.0f ? 1.0f : 0.0f;
-  Bit_Ansicht->setText(m_.Rueckansicht == 1.0f ? QStringLiteral("Vorderansicht") : QStringLiteral("Rückansicht"));
+  ansichtszustand_.rueckansicht = !ansichtszustand_.rueckansicht;
+  Bit_Ansicht->setText(ansichtszustand_.rueckansicht ? QStringLiteral("Vorderansicht") : QStringLiteral("Rückansicht"));
   Skalierung_Reset();
 }
 
@@ -751,12 +728,11 @@ lastaro3d::Lasteingaben TForm1::Eingaben() const {
   e.wahl = profilwahl();
   e.satteldach = Auswahl_Dach->itemIndex() == 1;
   e.attikaHaken = Check_Attika->isChecked();
-  e.Traufart = Attika_->Traufart;
+  e.traufart = Attika_->Traufart;
   e.Wandhoehe = Attika_->Wandhoehe;
   e.Attikahoehe = Attika_->Attikahoehe;
   e.RT_Radius = Attika_->RT_Radius;
   e.ST_Winkel = Attika_->ST_Winkel;
-  e.Attika = m_.Attika;
   e.Breite = zahl(Feld_Breite);
   e.Laenge = zahl(Feld_Laenge);
   e.Hoehe1 = zahl(Feld_Hoehe1);
@@ -801,7 +777,7 @@ void TForm1::Berechnen_und_Zeichnen() {
   m_ = zonenlasten_.modell;
   gerechnet_ = true;
   ansicht_ = lastaro3d::Ansicht_einrichten(zonenlasten_, {Image1->width(), Image1->height()},
-                                           {Image2->width(), Image2->height()});
+                                           {Image2->width(), Image2->height()}, ansichtszustand_);
 
   if (zonenlasten_.oeffnungenUnter1Prozent) {
     RB_kOeffnungen->click();
@@ -852,44 +828,22 @@ lastaro3d::Ergebnisblattinhalt TForm1::Ergebnisblatt() const {
   b.palette = palette();
   b.schrift = font();
   const lastaro3d::Lasteingaben& e = zonenlasten_.eingaben;
-  auto zahl = [](float w, int d) { return QString::fromStdString(Format(w, 1, d)); };
-  auto& z = b.eingaben;
+  lastaro3d::Blattstand stand;
   const QRadioButton* verfahren = BV_AV->isChecked() ? BV_AV : BV_VV->isChecked() ? BV_VV : BV_K1;
-  z.append({QStringLiteral("Verfahren"), verfahren->text().simplified()});
-  z.append({QStringLiteral("Windzone"), Auswahl_WZ->currentText()});
+  stand.verfahren = verfahren->text().simplified();
+  stand.windzone = Auswahl_WZ->currentText();
   // The terrain the calculation read: the Solari method always reads the six-item list, even
   // while a list of the simplified method is still shown.
-  const QComboBox* gelaende = e.wahl.verfahren == lastaro3d::Verfahren::Solari ? Auswahl_GK_AV : sichtbareGelaendeliste();
-  z.append({QStringLiteral("Gelände"), gelaende->currentText()});
-  // Site values as the form shows them.
-  z.append({QStringLiteral("v_ref"), Feld_Vref->text() + QStringLiteral(" m/s")});
-  z.append({QStringLiteral("Luftdichte"), Feld_roh->text() + QStringLiteral(" kg/m³")});
-  z.append({QStringLiteral("c_t"), Feld_ct->text()});
-  if (o800m->isChecked())
-    z.append({QStringLiteral("Höhenfaktor"), Feld_ErhF->text() + QStringLiteral(" (%1 m ü. NN)").arg(Feld_HMS->text())});
-  z.append({QStringLiteral("q_ref"), Feld_qref->text() + QStringLiteral(" kN/m²")});
-  z.append({QStringLiteral("Dach"), e.satteldach ? QStringLiteral("Satteldach") : QStringLiteral("Flachdach")});
-  z.append({QStringLiteral("Breite B"), zahl(e.Breite, 2) + QStringLiteral(" m")});
-  z.append({QStringLiteral("Länge L"), zahl(e.Laenge, 2) + QStringLiteral(" m")});
-  if (e.satteldach) {
-    z.append({QStringLiteral("Firsthöhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
-    z.append({QStringLiteral("Traufhöhe H_T"), zahl(e.Hoehe2, 2) + QStringLiteral(" m")});
-    z.append({QStringLiteral("Dachneigung"), zahl(e.alphaGrad, 2) + QStringLiteral("°")});
-  } else {
-    z.append({QStringLiteral("Höhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
-    QString traufe = QStringLiteral("scharfkantig");
-    if (e.Attika == 1.0f) traufe = QStringLiteral("Attika h_p = %1 m").arg(zahl(e.Attikahoehe, 2));
-    else if (e.Attika == 2.0f) traufe = QStringLiteral("abgerundet r = %1 m").arg(zahl(e.RT_Radius, 2));
-    else if (e.Attika == 3.0f) traufe = QStringLiteral("abgeschrägt α = %1°").arg(zahl(e.ST_Winkel, 1));
-    z.append({QStringLiteral("Traufe"), traufe});
-  }
-  if (e.oeffnungen)
-    z.append({QStringLiteral("Öffnungen"), QStringLiteral("%1 / %2 / %3 / %4 m²")
-                                               .arg(zahl(e.OefGw1, 2), zahl(e.OefGw2, 2), zahl(e.OefTw1, 2),
-                                                    zahl(e.OefTw2, 2))});
-  else
-    z.append({QStringLiteral("Öffnungen"), QStringLiteral("keine Angabe")});
-  z.append({QStringLiteral("Lasteinzugsfl."), QStringLiteral("A = %1 m²").arg(zahl(e.Area, 1))});
+  stand.gelaende = (e.wahl.verfahren == lastaro3d::Verfahren::Solari ? Auswahl_GK_AV : sichtbareGelaendeliste())
+                       ->currentText();
+  stand.vref = Feld_Vref->text();
+  stand.roh = Feld_roh->text();
+  stand.ct = Feld_ct->text();
+  stand.qref = Feld_qref->text();
+  stand.ueber800m = o800m->isChecked();
+  stand.erhF = Feld_ErhF->text();
+  stand.hms = Feld_HMS->text();
+  b.eingaben = lastaro3d::Blatteingaben(stand, e);
   return b;
 }
 
@@ -912,8 +866,15 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
       p.end();
       bild = weiss;
     }
-    if (bild.isNull() || !bild.save(pfad, "PNG")) {
+    // Encoded first, then written and closed with every write checked: a full disk is an error.
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (bild.isNull() || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG")) {
       if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
+      return false;
+    }
+    if (auto problem = wind::DateiSchreiben(pfad, png)) {
+      if (fehler) *fehler = *problem;
       return false;
     }
   }
@@ -927,6 +888,11 @@ void TForm1::Drucken() {
     QString fehler;
     if (!antwort->isEmpty() && !Ergebnisblatt_speichern(*antwort, &fehler))
       wind::Meldungsdienst::zeigen(this, fehler, wind::MeldungsArt::Fehler);
+    return;
+  }
+  // Nobody is there to answer the print dialog (a project step without a path, or --calc).
+  if (wind::Dialogantwort::istUnbeaufsichtigt()) {
+    wind::Dialogantwort::fehlt(QStringLiteral("Ergebnisblatt drucken"));
     return;
   }
   QPrinter drucker(QPrinter::HighResolution);
@@ -956,26 +922,33 @@ int TForm1::TransYW1(float y, float z) const { return lastaro3d::TransYW1(ansich
 int TForm1::TransXW2(float x, float z) const { return lastaro3d::TransXW2(ansicht_, x, z); }
 int TForm1::TransYW2(float y, float z) const { return lastaro3d::TransYW2(ansicht_, y, z); }
 
-float TForm1::Ber_q(float z) { return lastaro3d::Ber_q(m_, profilwahl(), z); }
+lastaro3d::Boeendruck TForm1::Ber_q(float z, lastaro3d::Richtung richtung) const {
+  const float breite = wind::Single(lies(richtung == lastaro3d::Richtung::W1 ? Feld_Breite : Feld_Laenge));
+  return lastaro3d::Ber_q(profilwahl(), m_.qref, m_.GK, z,
+                          {breite, wind::Single(lies(Feld_Hoehe1)), wind::Single(lies(Edit11))});
+}
 
-lastaro3d::Beiwertlage TForm1::beiwertlage() const {
-  return {m_.Area, m_.Attika, m_.Richtung, Auswahl_Dach->itemIndex() == 1};
+lastaro3d::Beiwertlage TForm1::beiwertlage(lastaro3d::Richtung richtung) const {
+  return {m_.Area, m_.Attika, richtung, Auswahl_Dach->itemIndex() == 1};
 }
 
 float TForm1::Interpol(float x, float x1, float x2, float y1, float y2) { return lastaro3d::Interpol(x, x1, x2, y1, y2); }
 
-float TForm1::C_Wand(const QString& Bereich, float hzud) const {
-  return lastaro3d::C_Wand(Bereich.toStdString(), hzud, beiwertlage());
+float TForm1::C_Wand(const QString& Bereich, float hzud, lastaro3d::Richtung richtung) const {
+  return lastaro3d::C_Wand(Bereich.toStdString(), hzud, beiwertlage(richtung));
 }
 
-float TForm1::C_Dach(const QString& Bereich, float Zusatz) const {
-  return lastaro3d::C_Dach(Bereich.toStdString(), Zusatz, beiwertlage());
+float TForm1::C_Dach(const QString& Bereich, float Zusatz, lastaro3d::Richtung richtung) const {
+  return lastaro3d::C_Dach(Bereich.toStdString(), Zusatz, beiwertlage(richtung));
 }
 
-float TForm1::Innendruck(float Luv, float Alle, float vorz) { return lastaro3d::Innendruck(Luv, Alle, vorz); }
+float TForm1::Innendruck(float Luv, float Alle, lastaro3d::Vorzeichen vorz) {
+  return lastaro3d::Innendruck(Luv, Alle, vorz);
+}
 
-float TForm1::Sol(float QBreite, float QHoehe) {
-  return lastaro3d::Sol(QBreite, QHoehe, Auswahl_GK_AV->currentIndex(), Auswahl_WZ->currentIndex(), m_.C_Abkl);
+float TForm1::Sol(float QBreite, float QHoehe) const {
+  return lastaro3d::Sol(QBreite, QHoehe, Auswahl_GK_AV->currentIndex(), Auswahl_WZ->currentIndex(),
+                        wind::Single(lies(Edit11)));
 }
 
 void TForm1::ErgebnisseiteZeigen() {
@@ -983,76 +956,14 @@ void TForm1::ErgebnisseiteZeigen() {
   else TabbedNotebook1->setCurrentIndex(1);
 }
 
+lastaro3d::Attikawerte TForm1::Attikawerte() const {
+  const TAttika* a = Attika_;
+  return {a->Traufart, a->Wandhoehe, a->Attikahoehe, a->Gesamthoehe, a->RT_Radius, a->ST_Winkel};
+}
+
 QJsonObject TForm1::Ergebnisse() const {
-  // A value beyond the range of Single (from an absurdly long number text) has no JSON
-  // number; it is reported as null.
-  auto zahl = [](float x) { return std::isfinite(x) ? QJsonValue(wind::SingleAlsDezimal(x)) : QJsonValue(); };
-  QJsonObject o{{QStringLiteral("vref"), zahl(m_.vref)}, {QStringLiteral("qref"), zahl(m_.qref)},
-                {QStringLiteral("roh"), zahl(m_.roh)},   {QStringLiteral("ct"), zahl(m_.ct)},
-                {QStringLiteral("ErhF"), zahl(m_.ErhF)}, {QStringLiteral("HMS"), zahl(m_.HMS)},
-                {QStringLiteral("GK"), m_.GK},
-                {QStringLiteral("Traufart"), zahl(Attika_->Traufart)},
-                {QStringLiteral("Wandhoehe"), zahl(Attika_->Wandhoehe)},
-                {QStringLiteral("Attikahoehe"), zahl(Attika_->Attikahoehe)},
-                {QStringLiteral("Gesamthoehe"), zahl(Attika_->Gesamthoehe)},
-                {QStringLiteral("RT_Radius"), zahl(Attika_->RT_Radius)},
-                {QStringLiteral("ST_Winkel"), zahl(Attika_->ST_Winkel)}};
-  if (!gerechnet_) return o;
-  const lastaro3d::Zonenlasten& z = zonenlasten_;
-  const lastaro3d::Lasteingaben& e = z.eingaben;
-  auto reihe = [&](const auto& werte) {
-    QJsonArray a;
-    for (float w : werte) a.append(zahl(w));
-    return a;
-  };
-  auto richtung = [&](const lastaro3d::Richtungswerte& r) {
-    QJsonObject w, dach;
-    for (int i = 0; i < 5; ++i) w.insert(QString::fromLatin1(lastaro3d::kWandzonen[i]), reihe(r.w[i]));
-    for (int i = 0; i < 10; ++i) dach.insert(QString::fromLatin1(lastaro3d::kDachzonen[i]), zahl(r.wDach[i]));
-    return QJsonObject{{QStringLiteral("Breite"), zahl(r.Breite)},   {QStringLiteral("Tiefe"), zahl(r.Tiefe)},
-                       {QStringLiteral("e"), zahl(r.e)},             {QStringLiteral("hd"), zahl(r.hd)},
-                       {QStringLiteral("ed"), zahl(r.ed)},           {QStringLiteral("LaengeA"), zahl(r.LaengeA)},
-                       {QStringLiteral("LaengeB"), zahl(r.LaengeB)}, {QStringLiteral("LaengeC"), zahl(r.LaengeC)},
-                       {QStringLiteral("Streifen"), r.Streifen},     {QStringLiteral("ze"), reihe(r.ze)},
-                       {QStringLiteral("hStr"), reihe(r.hStr)},      {QStringLiteral("w"), w},
-                       {QStringLiteral("wDach"), dach}};
-  };
-  using lastaro3d::Verfahren;
-  const Verfahren v = e.wahl.verfahren;
-  o.insert(QStringLiteral("Verfahren"), v == Verfahren::Allgemein     ? QStringLiteral("AV")
-                                        : v == Verfahren::Vereinfacht ? QStringLiteral("VV")
-                                        : v == Verfahren::Solari      ? QStringLiteral("K1")
-                                                                      : QString());
-  o.insert(QStringLiteral("Dach"), e.satteldach ? QStringLiteral("Satteldach") : QStringLiteral("Flachdach"));
-  o.insert(QStringLiteral("Breite"), zahl(e.Breite));
-  o.insert(QStringLiteral("Laenge"), zahl(e.Laenge));
-  o.insert(QStringLiteral("Hoehe1"), zahl(e.Hoehe1));
-  o.insert(QStringLiteral("Hoehe2"), zahl(e.Hoehe2));
-  o.insert(QStringLiteral("alphaGrad"), zahl(e.alphaGrad));
-  o.insert(QStringLiteral("Area"), zahl(e.Area));
-  o.insert(QStringLiteral("Attika"), zahl(e.Attika));
-  o.insert(QStringLiteral("ZusatzDach"), zahl(z.ZusatzDach));
-  o.insert(QStringLiteral("W1"), richtung(z.W1));
-  o.insert(QStringLiteral("W2"), richtung(z.W2));
-  static const QString kWaende[4] = {QStringLiteral("vorne"), QStringLiteral("hinten"), QStringLiteral("rechts"),
-                                     QStringLiteral("links")};
-  QJsonObject innen;
-  for (int i = 0; i < 4; ++i) innen.insert(kWaende[i], reihe(z.Innendruck[i]));
-  o.insert(QStringLiteral("Innendruck"), innen);
-  const lastaro3d::Ansichtswerte& a = ansicht_;
-  o.insert(QStringLiteral("Ansicht"),
-           QJsonObject{{QStringLiteral("Rueckansicht"), zahl(a.Rueckansicht)},
-                       {QStringLiteral("Skalierungsfaktor"), zahl(a.Skalierungsfaktor)},
-                       {QStringLiteral("PassW1"), zahl(a.PassW1)},
-                       {QStringLiteral("PassW2"), zahl(a.PassW2)},
-                       {QStringLiteral("Massstab"), zahl(a.MassstabW1)},
-                       {QStringLiteral("X0W1"), zahl(a.X0W1)},
-                       {QStringLiteral("Y0W1"), zahl(a.Y0W1)},
-                       {QStringLiteral("X0W2"), zahl(a.X0W2)},
-                       {QStringLiteral("Y0W2"), zahl(a.Y0W2)},
-                       {QStringLiteral("Abstand"), zahl(a.AbstandW1)},
-                       {QStringLiteral("Lastfaktor"), zahl(a.LastfaktorW1)}});
-  return o;
+  return lastaro3d::ErgebnisseAlsJson(m_, Attikawerte(), gerechnet_ ? &zonenlasten_ : nullptr,
+                                      gerechnet_ ? &ansicht_ : nullptr);
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {
@@ -1061,129 +972,51 @@ QComboBox* TForm1::sichtbareGelaendeliste() const {
   return Auswahl_GK_AV;
 }
 
-QList<wind::Schritt> TForm1::Projektschritte() const {
-  QList<wind::Schritt> s;
-  auto text = [](const QLineEdit* f) { return QJsonValue(f->text().trimmed()); };
-  auto feldSchritt = [&](const QLineEdit* f) { s.append({f->objectName(), text(f)}); };
-
-  // The decay factors are only editable with the Solari method; they keep their text when
-  // another method is chosen, so they come first.
-  const QList<QLineEdit*> abkling = {Edit8, Edit9, Edit10, Edit11};
-  bool abklingGeaendert = false;
-  for (const QLineEdit* f : abkling) abklingGeaendert |= f->text() != QStringLiteral("4.5");
-  if (abklingGeaendert || BV_K1->isChecked()) {
-    s.append({QStringLiteral("BV_K1"), true});
-    for (const QLineEdit* f : abkling) feldSchritt(f);
-  }
-
-  // Method, zone and terrain. The six-item list is set with the general method; a simplified
-  // list is set after choosing that method in a zone that shows it. With the Solari method the
-  // list that was shown before stays shown, possibly for another zone.
+lastaro3d::Eingabestand TForm1::Eingabestand() const {
+  lastaro3d::Eingabestand z;
+  z.verfahren = profilwahl().verfahren;
+  const QLineEdit* abkling[4] = {Edit8, Edit9, Edit10, Edit11};
+  for (int i = 0; i < 4; ++i) z.abkling[i] = abkling[i]->text();
+  z.zone = Auswahl_WZ->currentIndex();
+  z.gelaendeAV = Auswahl_GK_AV->currentText();
   const QComboBox* sichtbar = sichtbareGelaendeliste();
-  const int zone = Auswahl_WZ->currentIndex();
-  int zoneFuerListe = zone;
-  if (sichtbar == Auswahl_GK_VV_WZ1) zoneFuerListe = 0;
-  if (sichtbar == Auswahl_GK_VV_WZ23 && zone != 1 && zone != 2) zoneFuerListe = 1;
-  if (sichtbar == Auswahl_GK_VV_WZ4) zoneFuerListe = 3;
-  s.append({QStringLiteral("BV_AV"), true});
-  s.append({QStringLiteral("Auswahl_WZ"), kZonen.value(zoneFuerListe)});
-  s.append({QStringLiteral("Auswahl_GK_AV"), Auswahl_GK_AV->currentText()});
-
-  // The load-area options are hidden with the Solari method but keep their choice.
-  for (QRadioButton* r : {RB_Area1, RB_Area2, RB_Area3})
-    if (r->isChecked()) s.append({r->objectName(), true});
-  if (!RB_Area1->isChecked()) feldSchritt(E_Area);
-
-  if (sichtbar != Auswahl_GK_AV) {
-    s.append({QStringLiteral("BV_VV"), true});
-    s.append({sichtbar->objectName(), sichtbar->currentText()});
-  }
-  if (BV_K1->isChecked()) s.append({QStringLiteral("BV_K1"), true});
-  if (zone != zoneFuerListe) s.append({QStringLiteral("Auswahl_WZ"), kZonen.value(zone)});
-
-  feldSchritt(Feld_roh);
-  s.append({QStringLiteral("ExpLageBox"), ExpLageBox->itemText()});
-  if (ExpLageBox->itemIndex() == 1) feldSchritt(Feld_ct);
-  if (o800m->isChecked()) {
-    s.append({QStringLiteral("o800m"), true});
-    feldSchritt(Feld_HMS);
-  } else {
-    s.append({QStringLiteral("u800m"), true});
-  }
-
-  attikaSchritte(s);
-
-  // Building. With a duopitch roof the heights go in an order that never passes a ridge
-  // lower than the eaves on the way (which would warn), starting from 12.00 / 10.50.
-  // The flat roof is the start; choosing it again matters only where it took a parapet total
-  // into the disabled height field.
-  if (Auswahl_Dach->itemIndex() == 1 || !Feld_Hoehe1->isEnabled())
-    s.append({QStringLiteral("Auswahl_Dach"), Auswahl_Dach->itemText()});
-  QList<const QLineEdit*> masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe1, Feld_Hoehe2};
-  if (lies(Feld_Hoehe1) < 10.5) masse = {Feld_Breite, Feld_Laenge, Feld_Hoehe2, Feld_Hoehe1};
-  for (const QLineEdit* f : masse)
-    if (!f->isHidden() && f->isEnabled()) feldSchritt(f);
-  if (RB_Oeffnungen->isChecked()) {
-    s.append({QStringLiteral("RB_Oeffnungen"), true});
-    for (const QLineEdit* f : {Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2}) feldSchritt(f);
-  }
-  return s;
-}
-
-void TForm1::attikaSchritte(QList<wind::Schritt>& s) const {
-  // The eaves dialog is reached through the check box of a flat roof, which is the roof at
-  // this point of the replay. First the last accepted kind of eaves, accepted with the
-  // values its frame holds now; then, when the dialog or the check box is in another state
-  // than that accept leaves, the dialog is opened again and its frames are filled in.
+  z.sichtbareListe = sichtbar->objectName();
+  z.sichtbareListeText = sichtbar->currentText();
+  for (int i = 0; i < sichtbar->count(); ++i) z.sichtbareListeEintraege << sichtbar->itemText(i);
+  z.gkModell = m_.GK;
+  z.flaeche = RB_Area1->isChecked() ? 0 : RB_Area2->isChecked() ? 1 : RB_Area3->isChecked() ? 2 : -1;
+  z.area = E_Area->text();
+  z.roh = Feld_roh->text();
+  z.ct = Feld_ct->text();
+  z.hms = Feld_HMS->text();
+  z.expLage = ExpLageBox->itemText();
+  z.ueber800m = o800m->isChecked();
+  z.satteldach = Auswahl_Dach->itemIndex() == 1;
+  z.hoehe1Aktiv = Feld_Hoehe1->isEnabled();
+  z.breite = Feld_Breite->text();
+  z.laenge = Feld_Laenge->text();
+  z.hoehe1 = Feld_Hoehe1->text();
+  z.hoehe2 = Feld_Hoehe2->text();
+  z.alpha = Feld_alpha->text();
+  z.oeffnungen = RB_Oeffnungen->isChecked();
+  const QLineEdit* oeffnung[4] = {Feld_OefGw1, Feld_OefGw2, Feld_OefTw1, Feld_OefTw2};
+  for (int i = 0; i < 4; ++i) z.oeffnung[i] = oeffnung[i]->text();
+  z.attikaHaken = Check_Attika->isChecked();
+  z.rueckansicht = ansichtszustand_.rueckansicht;
+  z.zoomstufe = Skalierung->value();
+  z.vrefModell = m_.vref;
+  z.rohModell = m_.roh;
+  z.hmsModell = m_.HMS;
   const TAttika* a = Attika_;
-  QRadioButton* const optionen[3] = {a->RB_Attika, a->RB_RT, a->RB_ST};
-  const QList<QLineEdit*> felder[3] = {{a->Feld_At_Wh, a->Feld_At_Ah}, {a->Feld_RT_Radius}, {a->Feld_ST_Winkel}};
-  auto wert = &TAttika::Feldwert;
-  auto ziel = [](const QObject* o) { return QStringLiteral("TAttika.") + o->objectName(); };
-  // What the dialog holds after the replay so far: option, values per frame, check box.
-  int option = -1;
-  double werte[3][2] = {};
-  bool haken = false;
-  auto rahmenFuellen = [&](int j) {
-    s.append({ziel(optionen[j]), true});
-    for (qsizetype i = 0; i < felder[j].size(); ++i) {
-      if (wert(felder[j][i]) == werte[j][i]) continue;
-      s.append({ziel(felder[j][i]), felder[j][i]->text().trimmed()});
-      werte[j][i] = wert(felder[j][i]);
-    }
-  };
-
-  const int art = static_cast<int>(a->Traufart) - 1;
-  if (art >= 0 && art < 3) {
-    s.append({QStringLiteral("Check_Attika"), true});
-    rahmenFuellen(art);
-    s.append({ziel(a->B_Attika_Ende), QStringLiteral("klick")});
-    bool gueltig = true;
-    for (const QLineEdit* f : felder[art]) gueltig &= wert(f) > 0.0;
-    if (gueltig) {
-      option = art;
-      haken = true;
-    } else {
-      werte[art][0] = werte[art][1] = 0.0;  // the accept cleared the frame
-    }
-  }
-
-  int jetzt = -1;
-  for (int j = 0; j < 3; ++j)
-    if (optionen[j]->isChecked()) jetzt = j;
-  bool rahmenAnders[3] = {};
-  bool anders = jetzt != option || haken != Check_Attika->isChecked() || a->isVisible();
-  for (int j = 0; j < 3; ++j) {
-    for (qsizetype i = 0; i < felder[j].size(); ++i) rahmenAnders[j] |= wert(felder[j][i]) != werte[j][i];
-    anders |= rahmenAnders[j];
-  }
-  if (!anders) return;
-  if (haken) s.append({QStringLiteral("Check_Attika"), false});
-  s.append({QStringLiteral("Check_Attika"), true});
-  for (int j = 0; j < 3; ++j)
-    if (rahmenAnders[j] && j != jetzt) rahmenFuellen(j);
-  if (jetzt >= 0) rahmenFuellen(jetzt);
-  if (!Check_Attika->isChecked()) s.append({QStringLiteral("Check_Attika"), false});
+  z.traufart = a->Traufart;
+  z.attikaOption = a->RB_Attika->isChecked() ? 0 : a->RB_RT->isChecked() ? 1 : a->RB_ST->isChecked() ? 2 : -1;
+  z.attikafelder = {{{a->Feld_At_Wh->text(), a->Feld_At_Ah->text()},
+                     {a->Feld_RT_Radius->text(), QString()},
+                     {a->Feld_ST_Winkel->text(), QString()}}};
+  z.attikaOffen = a->isVisible();
+  return z;
 }
+
+QList<wind::Schritt> TForm1::Projektschritte() const { return lastaro3d::Projektschritte(Eingabestand()); }
 
 std::unique_ptr<TForm1> ErstelleLastaro3D() { return std::make_unique<TForm1>(); }

@@ -5,8 +5,10 @@
 #include "Ansicht.h"
 #include "Beiwerte.h"
 #include "Boeendruck.h"
+#include "Eingabeplan.h"
 #include "Eingabemodell.h"
 #include "Ergebnisblatt.h"
+#include "Ergebnisjson.h"
 #include "Projektdatei.h"
 #include "Zonenlasten.h"
 
@@ -14,6 +16,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +47,8 @@ class TForm1 : public QWidget {
   TAttika* attika() const { return Attika_; }
   TWindZKarte* karte() const { return WindZKarte_; }
 
+  // What the input controls hold now, for the plan of project steps.
+  lastaro3d::Eingabestand Eingabestand() const;
   // The inputs as project steps that reproduce this state from the start-up defaults.
   QList<wind::Schritt> Projektschritte() const;
   // The values that --calc reports.
@@ -83,14 +89,16 @@ class TForm1 : public QWidget {
   // shows the results on the result page.
   void Berechnen_und_Zeichnen();
 
-  // Peak velocity pressure q_p(z) [kN/m²] by the chosen method, and the Solari factor.
-  float Ber_q(float z);
-  float Sol(float QBreite, float QHoehe);
-  // Pressure coefficients for the current load area, eaves, direction and roof type.
+  // Peak velocity pressure q_p(z) [kN/m²] by the chosen method with the site of the model;
+  // the Solari method takes the crosswind width of `richtung`, the building height and the
+  // roof's decay factor from the fields.
+  lastaro3d::Boeendruck Ber_q(float z, lastaro3d::Richtung richtung = lastaro3d::Richtung::W1) const;
+  float Sol(float QBreite, float QHoehe) const;
+  // Pressure coefficients for the current load area, eaves and roof type, wind from `richtung`.
   static float Interpol(float x, float x1, float x2, float y1, float y2);
-  float C_Wand(const QString& Bereich, float hzud) const;
-  float C_Dach(const QString& Bereich, float Zusatz) const;
-  static float Innendruck(float Luv, float Alle, float vorz);
+  float C_Wand(const QString& Bereich, float hzud, lastaro3d::Richtung richtung = lastaro3d::Richtung::W1) const;
+  float C_Dach(const QString& Bereich, float Zusatz, lastaro3d::Richtung richtung = lastaro3d::Richtung::W1) const;
+  static float Innendruck(float Luv, float Alle, lastaro3d::Vorzeichen vorz);
   // The inputs of the calculation as the form holds them now.
   lastaro3d::Lasteingaben Eingaben() const;
   // The last calculation; valid once the result page has been shown.
@@ -98,6 +106,8 @@ class TForm1 : public QWidget {
   bool gerechnet() const { return gerechnet_; }
   // The view values of the last drawing pass (scale, origins, gap, block length factor).
   const lastaro3d::Ansichtswerte& Ansicht() const { return ansicht_; }
+  // The view the user chose: rear view and zoom step.
+  const lastaro3d::Ansichtszustand& Ansichtszustand() const { return ansichtszustand_; }
   // Screen position of a model point in Image1 (…W1) or Image2 (…W2).
   int TransXW1(float x, float z) const;
   int TransYW1(float y, float z) const;
@@ -119,9 +129,10 @@ class TForm1 : public QWidget {
   QComboBox* sichtbareGelaendeliste() const;
   QComboBox* vereinfachteListeDerZone() const;
   void Dachneigung_schreiben(double hoehe1, double hoehe2, double breite);
+  void Attika_uebernehmen(const std::optional<std::string>& gesamthoehe, bool keineTraufe);
   lastaro3d::Profilwahl profilwahl() const;
-  void attikaSchritte(QList<wind::Schritt>& s) const;
-  lastaro3d::Beiwertlage beiwertlage() const;
+  lastaro3d::Beiwertlage beiwertlage(lastaro3d::Richtung richtung) const;
+  lastaro3d::Attikawerte Attikawerte() const;
   void Bilder_zeichnen();
   // Image1, Image2, Image6, Image7, Image8, Image9: the result pictures in drawing order.
   std::array<QLabel*, lastaro3d::kErgebnisbilder> Ergebnisbildfelder() const;
@@ -131,6 +142,8 @@ class TForm1 : public QWidget {
   lastaro3d::Eingabemodell m_;
   lastaro3d::Zonenlasten zonenlasten_;
   lastaro3d::Ansichtswerte ansicht_;
+  lastaro3d::Ansichtszustand ansichtszustand_;
+  bool neigungGerechnet_ = false;  // the pitch field holds a computed pitch, not its start-up text
   std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder_;  // the result pictures as drawn
   static constexpr int kBild2 = 1;  // index of Image2 among them
   bool gerechnet_ = false;

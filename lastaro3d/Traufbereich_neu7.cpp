@@ -1,7 +1,7 @@
 #include "Traufbereich_neu7.h"
 
 #include "Eingabepruefung.h"
-#include "Modul1.h"
+#include "Eingabeplan.h"
 #include "Steuerelemente.h"
 #include "Zahlentext.h"
 
@@ -20,16 +20,11 @@ using wind::Format;
 
 namespace {
 
-QLabel* text(QWidget* eltern, const QString& t, int x, int y) {
-  auto* l = new QLabel(t, eltern);
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
+using wind::text;
 
+// A value field of the dialog: "0.00", disabled until its option is chosen.
 QLineEdit* feld(QWidget* eltern, const char* name, int x, int y) {
-  auto* f = wind::benannt(new QLineEdit(QStringLiteral("0.00"), eltern), name);
-  f->setGeometry(x, y, 64, 22);
+  auto* f = wind::feld(eltern, name, QString::fromLatin1(lastaro3d::start::kAttikafeld), x, y, 64);
   wind::setzeFeldAktiv(f, false);
   return f;
 }
@@ -92,11 +87,9 @@ QPixmap skizze(int art) {
 
 }  // namespace
 
-double TAttika::Feldwert(const QLineEdit* feld) {
-  return wind::ZahlLesen(feld->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
-}
+double TAttika::Feldwert(const QLineEdit* feld) { return lastaro3d::Attikafeldwert(feld->text()); }
 
-TAttika::TAttika(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Dialog), form_(hauptfenster) {
+TAttika::TAttika(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Dialog) {
   setObjectName(QStringLiteral("TAttika"));
   setWindowTitle(QStringLiteral("Attika, abgerundetem oder abgeschrägtem Traufbereich"));
   setFixedSize(465, 386);
@@ -256,16 +249,16 @@ void TAttika::Einlesen_Winkel() { ST_Winkel = wind::Single(Feldwert(Feld_ST_Wink
 void TAttika::Attikadaten_uebernehmen() {
   tippenAbschliessen();
 
+  Uebernahme werte;
   if (RB_Attika->isChecked()) {
-    Traufart = 1.0f;
+    Traufart = lastaro3d::Traufart::Attika;
     Wandhoehe = wind::Single(Feldwert(Feld_At_Wh));
     Attikahoehe = wind::Single(Feldwert(Feld_At_Ah));
     Gesamthoehe = wind::Single(Feldwert(Feld_At_Gh));
     if (!(Wandhoehe > 0.0f) || !(Attikahoehe > 0.0f) || !(Gesamthoehe > 0.0f)) {
       abwaehlen(RB_Attika);
     } else {
-      wind::schreibe(form_->Feld_Hoehe1, Format(Gesamthoehe, 4, 2));
-      wind::setzeFeldAktiv(form_->Feld_Hoehe1, false);
+      werte.gesamthoehe = Format(Gesamthoehe, 4, 2);
     }
   }
   if (!RB_Attika->isChecked()) {
@@ -273,7 +266,7 @@ void TAttika::Attikadaten_uebernehmen() {
     Wandhoehe = Attikahoehe = Gesamthoehe = 0.0f;
   }
   if (RB_RT->isChecked()) {
-    Traufart = 2.0f;
+    Traufart = lastaro3d::Traufart::abgerundet;
     RT_Radius = wind::Single(Feldwert(Feld_RT_Radius));
     if (!(RT_Radius > 0.0f)) abwaehlen(RB_RT);
   }
@@ -282,7 +275,7 @@ void TAttika::Attikadaten_uebernehmen() {
     RT_Radius = 0.0f;
   }
   if (RB_ST->isChecked()) {
-    Traufart = 3.0f;
+    Traufart = lastaro3d::Traufart::abgeschraegt;
     ST_Winkel = wind::Single(Feldwert(Feld_ST_Winkel));
     if (!(ST_Winkel > 0.0f)) abwaehlen(RB_ST);
   }
@@ -290,7 +283,7 @@ void TAttika::Attikadaten_uebernehmen() {
     wind::schreibe(Feld_ST_Winkel, "0.00");
     ST_Winkel = 0.0f;
   }
-  if (!RB_Attika->isChecked() && !RB_RT->isChecked() && !RB_ST->isChecked())
-    form_->Check_Attika->setChecked(false);
+  werte.keineTraufe = !RB_Attika->isChecked() && !RB_RT->isChecked() && !RB_ST->isChecked();
+  emit Uebernommen(werte);
   hide();
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The eaves dialog of a flat roof: parapet, rounded or bevelled eaves. Created once with the
-// main window and only shown and hidden, so its fields and values survive between uses.
+// main window and only shown and hidden, so its fields and values survive between uses. It
+// touches no control of the main window: it reports what was accepted, and the main window
+// applies it.
+
+#include "Eingabemodell.h"
 
 #include <QWidget>
 #include <optional>
@@ -12,12 +16,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TForm1;
 
 class TAttika : public QWidget {
   Q_OBJECT
  public:
-  explicit TAttika(TForm1* hauptfenster);
+  explicit TAttika(QWidget* hauptfenster);
 
   // Values of the dialog, read by the main window and the calculation.
   float Wandhoehe = 0.0f;    // wall height below the parapet [m]
@@ -26,7 +29,7 @@ class TAttika : public QWidget {
   std::string Gesamthoehe_Text;  // the total in layout 4:2, handed to the building height
   float RT_Radius = 0.0f;    // radius of rounded eaves [m]
   float ST_Winkel = 0.0f;    // angle of bevelled eaves [°]
-  float Traufart = 0.0f;     // kind last accepted: 1 parapet, 2 rounded, 3 bevelled
+  lastaro3d::Traufart Traufart = lastaro3d::Traufart::scharfkantig;  // kind last accepted (sharp: none yet)
 
   // A number in one of the dialog's fields. They have no key filter, so a decimal comma is
   // read as a point: "3,5" is 3.5 and not 3.
@@ -42,6 +45,12 @@ class TAttika : public QWidget {
   void Einlesen_Winkel();
   void Attikadaten_uebernehmen();
 
+  // The values as accepted, for the main window.
+  struct Uebernahme {
+    std::optional<std::string> gesamthoehe;  // a valid parapet: wall plus parapet (4:2), the building height
+    bool keineTraufe = false;                // no kind holds a valid value: the main window's box is cleared
+  };
+
   // Controls, named as in the designer.
   QGroupBox *GB_Attika = nullptr, *GB_Abgerundet = nullptr, *GB_Abgeschraegt = nullptr;
   QRadioButton *RB_Attika = nullptr, *RB_RT = nullptr, *RB_ST = nullptr;
@@ -49,6 +58,10 @@ class TAttika : public QWidget {
   QLineEdit *Feld_RT_Radius = nullptr, *Feld_ST_Winkel = nullptr;
   QLabel *Image_Attika = nullptr, *Image_RT = nullptr, *Image_ST = nullptr;
   QPushButton* B_Attika_Ende = nullptr;
+
+ signals:
+  // "Werte übernehmen" accepted the values (before the dialog closes).
+  void Uebernommen(const TAttika::Uebernahme& werte);
 
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
@@ -62,7 +75,6 @@ class TAttika : public QWidget {
   void hoeheAbschliessen(QLineEdit* feld);
   void tippenAbschliessen();
 
-  TForm1* form_;
   QButtonGroup* optionen_ = nullptr;
   // The parapet field the user is typing into: the chain of its change handler rewrites only
   // the other two. While the total is typed, the rule which height follows it is the one that

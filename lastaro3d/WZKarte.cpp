@@ -32,9 +32,7 @@ QString ort(const lastaro3d::Gemeinde& g) {
 TWindZKarte::TWindZKarte(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
   setObjectName(QStringLiteral("TWindZKarte"));
   setWindowTitle(QStringLiteral("Windzonenkarte"));
-  QFont schrift(QStringLiteral("Arial"));
-  schrift.setPixelSize(13);
-  setFont(schrift);
+  wind::Fensterschrift(this);
 
   using wind::benannt;
   L_Gemeinde_suchen = benannt(new QLabel(QStringLiteral("Gemeinde suchen:"), this), "L_Gemeinde_suchen");

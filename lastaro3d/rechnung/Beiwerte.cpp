@@ -77,31 +77,30 @@ Paar wand(char zone, float hd) {
 
 // Flat roofs, DIN 1055-4 Tab. 4: suction of F, G, H and both values of I. Each eaves kind has
 // its columns; the first column of parapet and rounded eaves is the sharp edge.
-Paar flachdach(Zone z, float attika, float zusatz) {
-  if (attika != 0.0f && attika != 1.0f && attika != 2.0f && attika != 3.0f) return {};
+Paar flachdach(Zone z, Traufart attika, float zusatz) {
   if (z.buchstabe == 'I') {
     if (z.variante == '+') return gleich(0.2f);
     if (z.variante != '-') return {};
-    return gleich(attika == 0.0f || attika == 1.0f ? -0.6f : -0.2f);
+    return gleich(attika == Traufart::scharfkantig || attika == Traufart::Attika ? -0.6f : -0.2f);
   }
   if (z.variante != '-') return {};
   const int spalte = z.buchstabe == 'F' ? 0 : z.buchstabe == 'G' ? 1 : z.buchstabe == 'H' ? 2 : -1;
   if (spalte < 0) return {};
   static constexpr Paar kScharf[3] = {{-1.8f, -2.5f}, {-1.2f, -2.0f}, {-0.7f, -1.2f}};
-  if (attika == 0.0f) return kScharf[spalte];
-  if (attika == 1.0f) {
+  if (attika == Traufart::scharfkantig) return kScharf[spalte];
+  if (attika == Traufart::Attika) {
     static constexpr double hp[] = {0.0, 0.025, 0.05, 0.10};
     static constexpr float c10[3][4] = {{-1.8f, -1.6f, -1.4f, -1.2f}, {-1.2f, -1.1f, -0.9f, -0.8f}, {-0.7f, -0.7f, -0.7f, -0.7f}};
     static constexpr float c1[3][4] = {{-2.5f, -2.2f, -2.0f, -1.8f}, {-2.0f, -1.8f, -1.6f, -1.4f}, {-1.2f, -1.2f, -1.2f, -1.2f}};
     return spalten(zusatz, hp, c10[spalte], c1[spalte]);
   }
-  if (attika == 2.0f) {
+  if (attika == Traufart::abgerundet) {
     static constexpr double rh[] = {0.0, 0.05, 0.10, 0.20};
     static constexpr float c10[3][4] = {{-1.8f, -1.0f, -0.7f, -0.5f}, {-1.2f, -1.2f, -0.8f, -0.5f}, {-0.7f, -0.4f, -0.3f, -0.3f}};
     static constexpr float c1[3][4] = {{-2.5f, -1.5f, -1.2f, -0.8f}, {-2.0f, -1.8f, -1.4f, -0.8f}, {-0.7f, -0.4f, -0.3f, -0.3f}};
     return spalten(zusatz, rh, c10[spalte], c1[spalte]);
   }
-  if (attika == 3.0f) {
+  if (attika == Traufart::abgeschraegt) {
     static constexpr double winkel[] = {30.0, 45.0, 60.0, 90.0};
     static constexpr float c10[3][4] = {{-1.0f, -1.2f, -1.3f, -1.8f}, {-1.0f, -1.3f, -1.3f, -1.2f}, {-0.3f, -0.4f, -0.5f, -0.7f}};
     static constexpr float c1[3][4] = {{-1.5f, -1.8f, -1.9f, -2.5f}, {-1.5f, -1.9f, -1.9f, -2.0f}, {-0.3f, -0.4f, -0.5f, -1.2f}};
@@ -204,28 +203,23 @@ float C_Dach(std::string_view Bereich, float Zusatz, const Beiwertlage& lage) {
     if (z.buchstabe == 'F' && z.variante == '-') return flaechenregel(c, lage.Area, 0.66L, -1.8L);
     return flaechenregel(c, lage.Area);
   }
-  Paar c;
-  if (lage.Richtung == 1.0f) c = giebelanstroemung(z, Zusatz);
-  else if (lage.Richtung == 2.0f) c = traufanstroemung(z, Zusatz);
+  const Paar c = lage.richtung == Richtung::W1 ? giebelanstroemung(z, Zusatz) : traufanstroemung(z, Zusatz);
   return flaechenregel(c, lage.Area);
 }
 
-float Innendruck(float Luv, float Alle, float vorz) {
+float Innendruck(float Luv, float Alle, Vorzeichen vorz) {
   if (!(Alle > 0.0f)) return 0.0f;
   const float mu = wind::Single((static_cast<Ext>(Alle) - Luv) / Alle);
-  if (vorz == 1.0f) {
+  if (vorz == Vorzeichen::plus) {
     if (mu <= 0.1) return 0.8f;
     if (mu < 0.47) return Interpol(mu, 0.1f, 0.47f, 0.8f, 0.2f);
     if (mu <= 0.78) return 0.2f;
     return 0.0f;
   }
-  if (vorz == -1.0f) {
-    if (mu < 0.47) return 0.0f;
-    if (mu <= 0.78) return -0.3f;
-    if (mu < 0.9) return Interpol(mu, 0.78f, 0.9f, -0.3f, -0.5f);
-    return -0.5f;
-  }
-  return 0.0f;
+  if (mu < 0.47) return 0.0f;
+  if (mu <= 0.78) return -0.3f;
+  if (mu < 0.9) return Interpol(mu, 0.78f, 0.9f, -0.3f, -0.5f);
+  return -0.5f;
 }
 
 }  // namespace lastaro3d

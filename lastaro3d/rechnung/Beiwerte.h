@@ -3,6 +3,8 @@
 // (DIN 1055-4, Tab. 3, 4 and 6) with the load-area rule, and the internal pressure
 // coefficient c_pi from the share of openings (DIN 1055-4, 12.1.8).
 
+#include "Eingabemodell.h"
+
 #include <string_view>
 
 namespace lastaro3d {
@@ -10,8 +12,8 @@ namespace lastaro3d {
 // What the coefficients read besides the zone and its ratio.
 struct Beiwertlage {
   float Area = 10.0f;     // load area A [m²]
-  float Attika = 0.0f;    // eaves of a flat roof: 0 sharp, 1 parapet, 2 rounded, 3 bevelled
-  float Richtung = 1.0f;  // 1 wind onto the gable wall (face of width B), 2 onto the eaves wall
+  Traufart Attika = Traufart::scharfkantig;  // eaves of a flat roof
+  Richtung richtung = Richtung::W1;         // W1 wind onto the gable wall, W2 onto the eaves wall
   bool satteldach = false;
 };
 
@@ -26,8 +28,8 @@ float C_Wand(std::string_view Bereich, float hzud, const Beiwertlage& lage);
 // roof the pitch α [°]. A zone the table does not hold gives 0.
 float C_Dach(std::string_view Bereich, float Zusatz, const Beiwertlage& lage);
 
-// c_pi for the windward opening area Luv out of all openings Alle (> 0); vorz +1 gives the
-// positive, -1 the negative value.
-float Innendruck(float Luv, float Alle, float vorz);
+// c_pi for the windward opening area Luv out of all openings Alle (> 0); vorz selects the
+// positive or the negative value.
+float Innendruck(float Luv, float Alle, Vorzeichen vorz);
 
 }  // namespace lastaro3d

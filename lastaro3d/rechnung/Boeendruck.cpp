@@ -1,5 +1,6 @@
 #include "Boeendruck.h"
 
+#include "Standort.h"
 #include "Zahlentext.h"
 
 #include <algorithm>
@@ -28,9 +29,9 @@ constexpr Profil kProfile[6] = {
     {4.0L, 1.8L, 2.3L, 0.27L, 2.6L, 0.19L},  // mixed profile coast (I/II)
 };
 
-float allgemein(const Eingabemodell& m, int gelaende, Ext z) {
+float allgemein(float qref, int gelaende, Ext z) {
   const Profil& p = kProfile[gelaende];
-  const Ext q = m.qref;
+  const Ext q = qref;
   if (!(z > p.grenze)) return wind::Single(p.konstant * q);
   if (z > 50.0L) return wind::Single(p.faktorUeber50 * q * std::pow(z / 10.0L, p.exponentUeber50));
   return wind::Single(p.faktor * q * std::pow(z / 10.0L, p.exponent));
@@ -65,36 +66,36 @@ Solariprofil solariprofil(int gelaende, float z) {
   }
 }
 
-float solari(Eingabemodell& m, int zone, int gelaende, float z) {
-  if (m.Richtung == 1.0f) m.SolFaktor = Sol(m.BreiteW1, m.Hoehe1, gelaende, zone, m.C_Abkl);
-  else if (m.Richtung == 2.0f) m.SolFaktor = Sol(m.BreiteW2, m.Hoehe1, gelaende, zone, m.C_Abkl);
+Boeendruck solari(float qref, const Solarilage& s, int zone, int gelaende, float z) {
+  Boeendruck b;
+  b.SolFaktor = Sol(s.QBreite, s.QHoehe, gelaende, zone, s.C_Abkl);
   const Solariprofil p = solariprofil(gelaende, z);
-  m.Boeenfaktor = wind::Single(1.0L + p.k * m.SolFaktor);
-  m.zmin = p.zmin;
-  const Ext ze = z > m.zmin ? z : m.zmin;
-  return wind::Single(p.a * std::pow(ze / 10.0L, p.alpha) * m.Boeenfaktor * m.qref);
+  b.Boeenfaktor = wind::Single(1.0L + p.k * b.SolFaktor);
+  b.zmin = p.zmin;
+  const Ext ze = z > b.zmin ? z : b.zmin;
+  b.qp = wind::Single(p.a * std::pow(ze / 10.0L, p.alpha) * b.Boeenfaktor * qref);
+  return b;
 }
 
 }  // namespace
 
-float Ber_q(Eingabemodell& m, const Profilwahl& wahl, float z) {
+Boeendruck Ber_q(const Profilwahl& wahl, float qref, int GK, float z, const Solarilage& s) {
   const int zone = imBereich(wahl.zonenIndex, 4);
   const int gelaende = imBereich(wahl.gelaendeIndex, 6);
   switch (wahl.verfahren) {
-    case Verfahren::Allgemein: m.qp = allgemein(m, gelaende, z); break;
-    case Verfahren::Vereinfacht: m.qp = vereinfacht(zone, m.GK, z); break;
-    case Verfahren::Solari: m.qp = solari(m, zone, gelaende, z); break;
+    case Verfahren::Allgemein: return {allgemein(qref, gelaende, z)};
+    case Verfahren::Vereinfacht: return {vereinfacht(zone, GK, z)};
+    case Verfahren::Solari: return solari(qref, s, zone, gelaende, z);
     case Verfahren::keins: break;
   }
-  return m.qp;
+  return {};
 }
 
 float Sol(float QBreite, float QHoehe, int gelaendeIndex, int zonenIndex, float C) {
   static constexpr Ext kEpsilon[6] = {0.13L, 0.26L, 0.37L, 0.46L, 0.357L, 0.226L};
-  static constexpr Ext kV[4] = {22.5L, 25.0L, 27.5L, 30.0L};
   const Ext b = QBreite >= QHoehe ? QBreite : QHoehe;
   const Ext eps = kEpsilon[imBereich(gelaendeIndex, 6)];
-  const Ext v = kV[imBereich(zonenIndex, 4)];
+  const Ext v = kReferenzgeschwindigkeit[imBereich(zonenIndex, 4)];
   // Each intermediate is kept in single precision, as the program has always done.
   const float L = wind::Single(300.0L * std::pow(1.0L / 30.0L, eps));    // integral length at 10 m
   const float T = wind::Single(600.0L * v / L);                         // 600 s · v / L

@@ -16,11 +16,22 @@ struct Profilwahl {
   int gelaendeIndex = 1;  // 0–5: categories I–IV, mixed inland, mixed coast
 };
 
-// q_p(z) [kN/m²] at height z [m] above ground. Reads qref, GK and, for the Solari method,
-// Richtung, Hoehe1, BreiteW1, BreiteW2 and C_Abkl from the model; writes qp (also returned)
-// and, for the Solari method, zmin, SolFaktor and Boeenfaktor. With no method the previous
-// qp is returned. An index outside its list is taken as the list's first item.
-float Ber_q(Eingabemodell& m, const Profilwahl& wahl, float z);
+// The face the Solari method computes the gust factor of: crosswind width and building
+// height [m], decay factor C.
+struct Solarilage {
+  float QBreite = 0.0f, QHoehe = 0.0f, C_Abkl = 4.5f;
+};
+
+// q_p(z) and, for the Solari method, the minimum height of the profile z_min [m], the Solari
+// factor S and the gust factor 1 + k·S (0 for the other methods).
+struct Boeendruck {
+  float qp = 0.0f, zmin = 0.0f, SolFaktor = 0.0f, Boeenfaktor = 0.0f;
+};
+
+// q_p(z) [kN/m²] at height z [m] above ground from q_ref [kN/m²] and the terrain code GK;
+// `solari` is read by the Solari method only. No method gives no profile (all 0). An index
+// outside its list is taken as the list's first item.
+Boeendruck Ber_q(const Profilwahl& wahl, float qref, int GK, float z, const Solarilage& solari = {});
 
 // Solari factor S = g · B (peak factor times background part) of a face of crosswind width
 // QBreite and building height QHoehe [m], for decay factor C.

@@ -3,22 +3,19 @@
 #include "Zahlentext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lastaro3d {
 
 float Referenzgeschwindigkeit(int zonenIndex) {
-  switch (zonenIndex) {
-    case 0: return 22.5f;
-    case 1: return 25.0f;
-    case 2: return 27.5f;
-    default: return 30.0f;
-  }
+  return kReferenzgeschwindigkeit[zonenIndex >= 0 && zonenIndex < 4 ? zonenIndex : 3];
 }
 
-std::optional<float> Berechnung_qref(float vref, float roh, float ct, float ErhF) {
+float Berechnung_qref(float vref, float roh, float ct, float ErhF) {
   const double v = static_cast<double>(ct) * static_cast<double>(vref);
   const float q = wind::Single(v * v * static_cast<double>(roh) / 2000.0 * static_cast<double>(ErhF));
-  if (!std::isfinite(q)) return std::nullopt;
+  if (std::isnan(q)) return 0.0f;
+  if (std::isinf(q)) return std::numeric_limits<float>::max();
   return q;
 }
 

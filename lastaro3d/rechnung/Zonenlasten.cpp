@@ -24,12 +24,21 @@ const char* const kMeldungOeffnungen =
 // Eaves kind of a flat roof: the kind accepted in the dialog while the box is checked. A kind
 // whose defining value is not positive (the dialog refused it, the box was checked again and
 // the dialog closed by its frame) is no special eaves: sharp eaves, the largest suctions.
-float eavesKind(const Lasteingaben& e) {
-  if (!e.attikaHaken) return 0.0f;
-  if (e.Traufart == 1.0f && e.Wandhoehe > 0.0f && e.Attikahoehe > 0.0f) return 1.0f;
-  if (e.Traufart == 2.0f && e.RT_Radius > 0.0f) return 2.0f;
-  if (e.Traufart == 3.0f && e.ST_Winkel > 0.0f) return 3.0f;
-  return 0.0f;
+Traufart eavesKind(const Lasteingaben& e) {
+  if (!e.attikaHaken) return Traufart::scharfkantig;
+  switch (e.traufart) {
+    case Traufart::Attika:
+      if (e.Wandhoehe > 0.0f && e.Attikahoehe > 0.0f) return Traufart::Attika;
+      break;
+    case Traufart::abgerundet:
+      if (e.RT_Radius > 0.0f) return Traufart::abgerundet;
+      break;
+    case Traufart::abgeschraegt:
+      if (e.ST_Winkel > 0.0f) return Traufart::abgeschraegt;
+      break;
+    case Traufart::scharfkantig: break;
+  }
+  return Traufart::scharfkantig;
 }
 
 void flachdachTraufe(Lasteingaben& e) {
@@ -103,7 +112,10 @@ int Streifenzahl(float h, float b) {
 
 Korrekturen Korrigieren(Lasteingaben& e) {
   Korrekturen k;
+  // The eaves kind belongs to the flat roof; a duo-pitch roof has none, whatever an earlier
+  // calculation of a flat roof used.
   if (!e.satteldach) flachdachTraufe(e);
+  else e.Attika = Traufart::scharfkantig;
   if (e.wahl.verfahren == Verfahren::Solari) e.Area = 1.0f;
   if (!e.oeffnungen) e.OefGw1 = e.OefGw2 = e.OefTw1 = e.OefTw2 = 0.0f;
   if (e.wahl.verfahren == Verfahren::Vereinfacht && e.Hoehe1 > 25.0f) {
@@ -136,10 +148,16 @@ Zonenlasten Berechnen(const Lasteingaben& e, Eingabemodell m) {
   m.alpha = wind::Single(e.alphaGrad / 180.0L * std::numbers::pi_v<Ext>);
   m.Area = e.Area;
   m.Attika = e.Attika;
-  m.BreiteW1 = e.Breite;
-  m.BreiteW2 = e.Laenge;
-  auto q = [&](float z) { return Ber_q(m, e.wahl, z); };
-  Beiwertlage lage{e.Area, e.Attika, 1.0f, e.satteldach};
+  // q_p at height z for wind in direction `richtung`, with the decay factor of the face; the
+  // Solari method takes the crosswind width of that direction. Without a method the last
+  // value stays.
+  auto q = [&](float z, Richtung richtung, float C_Abkl) {
+    if (e.wahl.verfahren == Verfahren::keins) return m.qp;
+    const float breite = richtung == Richtung::W1 ? e.Breite : e.Laenge;
+    m.qp = Ber_q(e.wahl, m.qref, m.GK, z, {breite, e.Hoehe1, C_Abkl}).qp;
+    return m.qp;
+  };
+  Beiwertlage lage{e.Area, e.Attika, Richtung::W1, e.satteldach};
 
   r.W1.Breite = e.Breite;
   r.W1.Tiefe = e.Laenge;
@@ -155,13 +173,12 @@ Zonenlasten Berechnen(const Lasteingaben& e, Eingabemodell m) {
   // the count, at z_e = 0).
   const float abkling[5] = {e.C_AbklSeite, e.C_AbklSeite, e.C_AbklSeite, e.C_AbklVorne, e.C_AbklHinten};
   static constexpr int kStreifenfolge[7] = {1, 3, 4, 5, 6, 7, 2};
-  for (int richtung = 1; richtung <= 2; ++richtung) {
-    Richtungswerte& w = richtung == 1 ? r.W1 : r.W2;
-    m.Richtung = lage.Richtung = static_cast<float>(richtung);
+  for (Richtung richtung : {Richtung::W1, Richtung::W2}) {
+    Richtungswerte& w = richtung == Richtung::W1 ? r.W1 : r.W2;
+    lage.richtung = richtung;
     for (int zone = 0; zone < 5; ++zone) {
-      m.C_Abkl = abkling[zone];
       const float c = C_Wand(kWandzonen[zone], w.hd, lage);
-      for (int k : kStreifenfolge) w.w[zone][k - 1] = produkt(c, q(w.ze[k - 1]));
+      for (int k : kStreifenfolge) w.w[zone][k - 1] = produkt(c, q(w.ze[k - 1], richtung, abkling[zone]));
     }
   }
 
@@ -169,26 +186,25 @@ Zonenlasten Berechnen(const Lasteingaben& e, Eingabemodell m) {
   // and no zone J.
   if (e.satteldach) {
     r.ZusatzDach = e.alphaGrad;
-  } else if (e.Attika == 1.0f) {
+  } else if (e.Attika == Traufart::Attika) {
     r.ZusatzDach = verhaeltnis(e.Attikahoehe, e.Wandhoehe);
-  } else if (e.Attika == 2.0f) {
+  } else if (e.Attika == Traufart::abgerundet) {
     r.ZusatzDach = verhaeltnis(e.RT_Radius, e.Hoehe1);
-  } else if (e.Attika == 3.0f) {
+  } else if (e.Attika == Traufart::abgeschraegt) {
     r.ZusatzDach = e.ST_Winkel;
   }
   static constexpr bool kFlachdachzone[10] = {true, false, true, false, true, false, true, true, false, false};
-  for (int richtung = 1; richtung <= 2; ++richtung) {
-    Richtungswerte& w = richtung == 1 ? r.W1 : r.W2;
-    m.Richtung = lage.Richtung = static_cast<float>(richtung);
-    m.C_Abkl = e.C_AbklDach;
+  for (Richtung richtung : {Richtung::W1, Richtung::W2}) {
+    Richtungswerte& w = richtung == Richtung::W1 ? r.W1 : r.W2;
+    lage.richtung = richtung;
     for (int zone = 0; zone < 10; ++zone) {
       if (!e.satteldach && !kFlachdachzone[zone]) continue;
-      w.wDach[zone] = produkt(C_Dach(kDachzonen[zone], r.ZusatzDach, lage), q(e.Hoehe1));
+      w.wDach[zone] = produkt(C_Dach(kDachzonen[zone], r.ZusatzDach, lage), q(e.Hoehe1, richtung, e.C_AbklDach));
     }
   }
 
-  // Internal pressure at the building height, for wind onto each wall in turn. Each wall's
-  // 1 % is taken in Single like the openings it is compared with.
+  // Internal pressure at the building height, for wind onto each wall in turn (the roof's
+  // decay factor). Each wall's 1 % is taken in Single like the openings it is compared with.
   const float T = wind::Single(static_cast<Ext>(e.OefGw1) + e.OefGw2 + e.OefTw1 + e.OefTw2);
   const float prozentGiebel = wind::Single(0.01L * e.Breite * e.Hoehe1);
   const float prozentTraufe = wind::Single(0.01L * e.Laenge * e.Hoehe1);
@@ -199,11 +215,12 @@ Zonenlasten Berechnen(const Lasteingaben& e, Eingabemodell m) {
   } else if (e.oeffnungen && T > 0.0f) {
     const float luv[4] = {e.OefGw1, e.OefGw2, e.OefTw1, e.OefTw2};
     for (int wand = 0; wand < 4; ++wand) {
-      m.Richtung = wand < 2 ? 1.0f : 2.0f;
-      r.Innendruck[wand][0] = produkt(Innendruck(luv[wand], T, 1.0f), q(e.Hoehe1));
-      r.Innendruck[wand][1] = produkt(Innendruck(luv[wand], T, -1.0f), q(e.Hoehe1));
+      const Richtung richtung = wand < 2 ? Richtung::W1 : Richtung::W2;
+      r.Innendruck[wand][0] = produkt(Innendruck(luv[wand], T, Vorzeichen::plus), q(e.Hoehe1, richtung, e.C_AbklDach));
+      r.Innendruck[wand][1] = produkt(Innendruck(luv[wand], T, Vorzeichen::minus), q(e.Hoehe1, richtung, e.C_AbklDach));
     }
   }
+  // The model keeps the last q_p: at the building height, wind onto the eaves wall.
   r.modell = m;
   return r;
 }
@@ -216,7 +233,11 @@ Zonenlasten Lastberechnung(Lasteingaben e, const Eingabemodell& modell) {
 }
 
 std::string Innendrucktext(const std::array<float, 2>& w) {
-  return "+" + wind::Format(w[0], 3, 2) + " / " + wind::Format(w[1], 3, 2);
+  std::string text = "+";
+  text += wind::Format(w[0], 3, 2);
+  text += " / ";
+  text += wind::Format(w[1], 3, 2);
+  return text;
 }
 
 }  // namespace lastaro3d

@@ -17,10 +17,11 @@ struct Lasteingaben {
   Profilwahl wahl;
   bool satteldach = false;
   // Eaves of a flat roof: the check box, the kind last accepted in the eaves dialog and its
-  // values, and the kind the previous flat-roof calculation used.
+  // values, and the kind the calculation uses (set by the corrections).
   bool attikaHaken = false;
-  float Traufart = 0.0f, Wandhoehe = 0.0f, Attikahoehe = 0.0f, RT_Radius = 0.0f, ST_Winkel = 0.0f;
-  float Attika = 0.0f;
+  Traufart traufart = Traufart::scharfkantig;  // sharp: none accepted yet
+  float Wandhoehe = 0.0f, Attikahoehe = 0.0f, RT_Radius = 0.0f, ST_Winkel = 0.0f;
+  Traufart Attika = Traufart::scharfkantig;
   float Breite = 20.0f, Laenge = 30.0f, Hoehe1 = 12.0f, Hoehe2 = 10.5f, alphaGrad = 5.0f;
   bool oeffnungen = false;  // opening areas entered ("Eingabe der Öffnungsflächen")
   float OefGw1 = 0.0f, OefGw2 = 0.0f, OefTw1 = 0.0f, OefTw2 = 0.0f;
@@ -60,7 +61,7 @@ struct Zonenlasten {
   std::array<std::array<float, 2>, 4> Innendruck{};
   bool oeffnungenUnter1Prozent = false;  // every opening below 1 % of its wall
   std::vector<std::string> meldungen;
-  Eingabemodell modell;  // the model after the calculation (last q_p, Solari factors, …)
+  Eingabemodell modell;  // the model after the calculation: building values, q_p at the building height
 };
 
 // Applies the corrections to the inputs: flat-roof eaves and eaves height, area 1 m² for the

@@ -5,6 +5,9 @@
 namespace {
 
 using lastaro3d::Beiwertlage;
+using lastaro3d::Richtung;
+using lastaro3d::Traufart;
+using lastaro3d::Vorzeichen;
 
 struct Fall {
   const char* zone;
@@ -31,49 +34,48 @@ TEST(Beiwerte, Waende) {
       {"E", 0.5f, 10, -0.3666667},   {"E", 0.2f, 1, -0.5},           {"E", 3.0f, 1, -0.6},
       {"E", 3.0f, 20, -0.5},         {"A-", 1.0f, 10, 0.0},          {"X", 1.0f, 10, 0.0},
   };
-  for (const Fall& f : faelle) pruefe("Wand", f, lastaro3d::C_Wand(f.zone, f.verhaeltnis, {f.area, 0, 1, false}));
+  for (const Fall& f : faelle) pruefe("Wand", f, lastaro3d::C_Wand(f.zone, f.verhaeltnis, {f.area, Traufart::scharfkantig, Richtung::W1, false}));
 }
 
 // DIN 1055-4 Tab. 4, one table per eaves kind.
 TEST(Beiwerte, Flachdaecher) {
   struct Traufe {
-    float attika;
+    Traufart attika;
     std::vector<Fall> faelle;
   };
   const Traufe traufen[] = {
-      {0, {{"F-", 0, 10, -1.8}, {"F-", 0, 1, -2.5}, {"F-", 0, 5, -2.0107210}, {"F-", 0, 12, -1.7477404},
+      {Traufart::scharfkantig, {{"F-", 0, 10, -1.8}, {"F-", 0, 1, -2.5}, {"F-", 0, 5, -2.0107210}, {"F-", 0, 12, -1.7477404},
            {"F-", 0, 15, -1.6837798}, {"F-", 0, 20, -1.6013202}, {"F-", 0, 30, -1.6013202}, {"G-", 0, 20, -1.2},
            {"G-", 0, 1, -2.0}, {"H-", 0, 1, -1.2}, {"I-", 0, 1, -0.6}, {"I+", 0, 1, 0.2}, {"F+", 0, 10, 0.0},
            {"G+", 0, 10, 0.0}, {"J-", 0, 10, 0.0}, {"J+", 0, 10, 0.0}, {"F", 0, 10, 0.0}}},
-      {1, {{"F-", 0.0125f, 1, -2.35}, {"G-", 0.0375f, 10, -1.0}, {"F-", 0.075f, 10, -1.3}, {"F-", 0.1f, 10, -1.2},
+      {Traufart::Attika, {{"F-", 0.0125f, 1, -2.35}, {"G-", 0.0375f, 10, -1.0}, {"F-", 0.075f, 10, -1.3}, {"F-", 0.1f, 10, -1.2},
            {"F-", 0.3f, 1, -1.8}, {"F-", 0.3f, 20, -1.2}, {"H-", 0.05f, 1, -1.2}, {"I-", 0.05f, 10, -0.6},
            {"I+", 0.05f, 10, 0.2}}},
-      {2, {{"F-", 0.075f, 10, -0.85}, {"F-", 0.0f, 10, -1.8}, {"H-", 0.0f, 1, -0.7}, {"H-", 0.025f, 1, -0.55},
+      {Traufart::abgerundet, {{"F-", 0.075f, 10, -0.85}, {"F-", 0.0f, 10, -1.8}, {"H-", 0.0f, 1, -0.7}, {"H-", 0.025f, 1, -0.55},
            {"G-", 0.3f, 10, -0.5}, {"G-", 0.15f, 1, -1.1}, {"I-", 0.1f, 1, -0.2}, {"I+", 0.1f, 1, 0.2}}},
-      {3, {{"G-", 50, 10, -1.3}, {"G-", 50, 1, -1.9}, {"F-", 20, 10, -1.0}, {"F-", 75, 10, -1.55},
+      {Traufart::abgeschraegt, {{"G-", 50, 10, -1.3}, {"G-", 50, 1, -1.9}, {"F-", 20, 10, -1.0}, {"F-", 75, 10, -1.55},
            {"F-", 100, 1, -2.5}, {"H-", 90, 1, -1.2}, {"H-", 52.5f, 10, -0.45}, {"I-", 45, 10, -0.2}}},
-      {4, {{"F-", 0, 10, 0.0}, {"I-", 0, 10, 0.0}}},
   };
   for (const Traufe& t : traufen)
     for (const Fall& f : t.faelle)
       pruefe(("Flachdach, Traufe " + std::to_string(static_cast<int>(t.attika))).c_str(), f,
-             lastaro3d::C_Dach(f.zone, f.verhaeltnis, {f.area, t.attika, 1, false}));
+             lastaro3d::C_Dach(f.zone, f.verhaeltnis, {f.area, t.attika, Richtung::W1, false}));
 }
 
 // DIN 1055-4 Tab. 6 with every step and jump, both directions.
 TEST(Beiwerte, Satteldaecher) {
-  struct Richtung {
-    float richtung;
+  struct Fallrichtung {
+    Richtung richtung;
     std::vector<Fall> faelle;
   };
-  const Richtung richtungen[] = {
-      {1, {{"F-", 45, 1, -1.5},     {"F-", 45, 10, -1.1},    {"F-", 7.5f, 10, -1.5},  {"F-", 2.5f, 10, -1.7},
+  const Fallrichtung richtungen[] = {
+      {Richtung::W1, {{"F-", 45, 1, -1.5},     {"F-", 45, 10, -1.1},    {"F-", 7.5f, 10, -1.5},  {"F-", 2.5f, 10, -1.7},
            {"F-", 45, 12, -1.1},    {"G-", 52.5f, 10, -1.3}, {"G-", 52.5f, 1, -2.0},  {"H-", 60, 1, -1.2},
            {"H-", 60.5f, 1, -1.0},  {"H-", 37.5f, 10, -0.85},{"I-", 60, 1, -0.6},     {"I-", 61, 10, -0.5},
            {"I+", 10, 10, 0.2},     {"I+", 12.5f, 10, 0.1},  {"I+", 15, 10, 0.0},     {"I+", 3, 10, 0.2},
            {"F+", 30, 10, 0.0},     {"H+", 30, 10, 0.0},     {"J-", 30, 10, 0.0},     {"J+", 5, 10, 0.0},
            {"F-", 80, 10, 0.0}}},
-      {2, {{"F+", 67.5f, 10, 0.75},  {"F+", 10, 10, 0.1},     {"F+", 9.9f, 10, 0.0},   {"F+", 12.5f, 10, 0.15},
+      {Richtung::W2, {{"F+", 67.5f, 10, 0.75},  {"F+", 10, 10, 0.1},     {"F+", 9.9f, 10, 0.0},   {"F+", 12.5f, 10, 0.15},
            {"G+", 20, 10, 0.3666667},{"H+", 37.5f, 10, 0.5},  {"H+", 10, 1, 0.1},      {"F-", 30, 10, -0.5},
            {"F-", 30, 1, -1.5},      {"F-", 31, 10, 0.0},     {"F-", 31, 1, 0.0},      {"F-", 5, 20, -1.7},
            {"G-", 12.5f, 1, -1.6},   {"H-", 10, 10, -0.3},    {"H-", 10.5f, 10, -0.39},{"H-", 10.5f, 1, -0.39},
@@ -81,12 +83,11 @@ TEST(Beiwerte, Satteldaecher) {
            {"I-", 7.5f, 10, -0.55},  {"I-", 45, 1, -0.4},     {"J-", 15, 1, -1.5},     {"J-", 22.5f, 1, -1.0},
            {"J-", 45, 10, -0.5},     {"I+", 10, 10, 0.2},     {"I+", 10.5f, 10, 0.0},  {"J+", 5, 10, 0.2},
            {"J+", 30, 10, 0.0}}},
-      {3, {{"F-", 30, 10, 0.0}, {"I+", 5, 10, 0.0}}},
   };
-  for (const Richtung& r : richtungen)
+  for (const Fallrichtung& r : richtungen)
     for (const Fall& f : r.faelle)
       pruefe(("Satteldach, Richtung " + std::to_string(static_cast<int>(r.richtung))).c_str(), f,
-             lastaro3d::C_Dach(f.zone, f.verhaeltnis, {f.area, 0, r.richtung, true}));
+             lastaro3d::C_Dach(f.zone, f.verhaeltnis, {f.area, Traufart::scharfkantig, r.richtung, true}));
 }
 
 TEST(Beiwerte, InnendruckUeberDenOeffnungsanteil) {
@@ -104,8 +105,8 @@ TEST(Beiwerte, InnendruckUeberDenOeffnungsanteil) {
       {0, 0, 0.0, 0.0},          // no openings at all
   };
   for (const Anteil& a : anteile) {
-    EXPECT_NEAR(lastaro3d::Innendruck(a.luv, a.alle, 1), a.plus, 1e-5) << a.luv << " / " << a.alle;
-    EXPECT_NEAR(lastaro3d::Innendruck(a.luv, a.alle, -1), a.minus, 1e-5) << a.luv << " / " << a.alle;
+    EXPECT_NEAR(lastaro3d::Innendruck(a.luv, a.alle, Vorzeichen::plus), a.plus, 1e-5) << a.luv << " / " << a.alle;
+    EXPECT_NEAR(lastaro3d::Innendruck(a.luv, a.alle, Vorzeichen::minus), a.minus, 1e-5) << a.luv << " / " << a.alle;
   }
 }
 

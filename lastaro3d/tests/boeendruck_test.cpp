@@ -16,17 +16,8 @@ struct Fall {
   double qp;
 };
 
-lastaro3d::Eingabemodell modell(float qref, int GK) {
-  lastaro3d::Eingabemodell m;
-  m.qref = qref;
-  m.GK = GK;
-  m.Richtung = 1.0f;
-  m.Hoehe1 = 12.0f;
-  m.BreiteW1 = 20.0f;
-  m.BreiteW2 = 30.0f;
-  m.C_Abkl = 4.5f;
-  return m;
-}
+// The default building's gable wall: 20 m wide, 12 m high, decay factor 4.5.
+constexpr lastaro3d::Solarilage kGiebel{20.0f, 12.0f, 4.5f};
 
 // Reference values from the profiles of DIN 1055-4 with q_ref = 0.39 (general method)
 // and 0.390625 (Solari), evaluated independently in double precision.
@@ -71,10 +62,10 @@ TEST(Boeendruck, ProfileAnUndHinterJederGrenze) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto m = modell(f.verfahren == K1 ? 0.390625f : 0.39f, f.GK);
-    const float qp = lastaro3d::Ber_q(m, {f.verfahren, f.zone, f.gelaende}, f.z);
-    EXPECT_NEAR(qp, f.qp, 2e-7 * f.qp + 1e-9);
-    EXPECT_EQ(m.qp, qp);
+    const float qref = f.verfahren == K1 ? 0.390625f : 0.39f;
+    const auto b = lastaro3d::Ber_q({f.verfahren, f.zone, f.gelaende}, qref, f.GK, f.z, kGiebel);
+    EXPECT_NEAR(b.qp, f.qp, 2e-7 * f.qp + 1e-9);
+    if (f.verfahren != K1) EXPECT_EQ(b.Boeenfaktor, 0.0f);  // no gust factor outside the Solari method
   }
 }
 
@@ -91,34 +82,33 @@ TEST(Boeendruck, Solarifaktor) {
 }
 
 TEST(Boeendruck, SolariRichtungUndProfilwechsel) {
-  auto m = modell(0.390625f, 0);
-  lastaro3d::Ber_q(m, {Verfahren::Solari, 1, 1}, 10.0f);
-  EXPECT_NEAR(m.SolFaktor, 2.32363725, 1e-6);
-  EXPECT_NEAR(m.Boeenfaktor, 1.88298213, 1e-6);
-  EXPECT_EQ(m.zmin, 4.0f);
+  const lastaro3d::Profilwahl wahl{Verfahren::Solari, 1, 1};
+  auto b = lastaro3d::Ber_q(wahl, 0.390625f, 0, 10.0f, kGiebel);
+  EXPECT_NEAR(b.SolFaktor, 2.32363725, 1e-6);
+  EXPECT_NEAR(b.Boeenfaktor, 1.88298213, 1e-6);
+  EXPECT_EQ(b.zmin, 4.0f);
 
-  m.Richtung = 2.0f;  // the building's length is the crosswind width
-  lastaro3d::Ber_q(m, {Verfahren::Solari, 1, 1}, 10.0f);
-  EXPECT_NEAR(m.SolFaktor, 2.12381315, 1e-6);
-
-  m.Richtung = 3.0f;  // no direction: the previous factor stays
-  lastaro3d::Ber_q(m, {Verfahren::Solari, 1, 1}, 10.0f);
-  EXPECT_NEAR(m.SolFaktor, 2.12381315, 1e-6);
+  // Wind onto the eaves wall: the building's length is the crosswind width.
+  b = lastaro3d::Ber_q(wahl, 0.390625f, 0, 10.0f, {30.0f, 12.0f, 4.5f});
+  EXPECT_NEAR(b.SolFaktor, 2.12381315, 1e-6);
+  // The same call gives the same result: nothing is carried from call to call.
+  EXPECT_EQ(lastaro3d::Ber_q(wahl, 0.390625f, 0, 10.0f, kGiebel).SolFaktor,
+            lastaro3d::Ber_q(wahl, 0.390625f, 0, 10.0f, kGiebel).SolFaktor);
 
   // Mixed inland profile of a 60 m building in zone IV, below and above 50 m.
-  m = modell(0.390625f, 0);
-  m.Hoehe1 = 60.0f;
-  EXPECT_NEAR(lastaro3d::Ber_q(m, {Verfahren::Solari, 3, 4}, 60.0f), 0.99390703, 1e-6);
-  EXPECT_NEAR(m.Boeenfaktor, 1.65511978, 1e-6);
-  EXPECT_NEAR(lastaro3d::Ber_q(m, {Verfahren::Solari, 3, 4}, 5.0f), 0.44524631, 1e-6);
-  EXPECT_EQ(m.zmin, 7.0f);
+  const lastaro3d::Solarilage hoch{20.0f, 60.0f, 4.5f};
+  b = lastaro3d::Ber_q({Verfahren::Solari, 3, 4}, 0.390625f, 0, 60.0f, hoch);
+  EXPECT_NEAR(b.qp, 0.99390703, 1e-6);
+  EXPECT_NEAR(b.Boeenfaktor, 1.65511978, 1e-6);
+  b = lastaro3d::Ber_q({Verfahren::Solari, 3, 4}, 0.390625f, 0, 5.0f, hoch);
+  EXPECT_NEAR(b.qp, 0.44524631, 1e-6);
+  EXPECT_EQ(b.zmin, 7.0f);
 }
 
-TEST(Boeendruck, OhneVerfahrenBleibtDerLetzteWert) {
-  auto m = modell(0.39f, 0);
-  EXPECT_EQ(lastaro3d::Ber_q(m, {Verfahren::keins, 1, 1}, 10.0f), 0.0f);
-  lastaro3d::Ber_q(m, {Verfahren::Allgemein, 1, 1}, 10.0f);
-  EXPECT_NEAR(lastaro3d::Ber_q(m, {Verfahren::keins, 1, 1}, 30.0f), 0.819, 1e-6);
+TEST(Boeendruck, OhneVerfahrenKeinProfil) {
+  const auto b = lastaro3d::Ber_q({Verfahren::keins, 1, 1}, 0.39f, 2, 10.0f, kGiebel);
+  EXPECT_EQ(b.qp, 0.0f);
+  EXPECT_EQ(b.SolFaktor, 0.0f);
 }
 
 }  // namespace

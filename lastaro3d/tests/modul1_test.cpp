@@ -1,4 +1,5 @@
 // Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
+#include "Blatteingaben.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +35,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 using wind::Meldungsdienst::nehmen;
+
+Q_DECLARE_METATYPE(lastaro3d::Traufart)
 
 namespace {
 
@@ -217,17 +224,49 @@ class Modul1Test : public QObject {
     QCOMPARE(texte(nehmen()), meldungen);
   }
 
-  // Beyond the range of Single q_ref keeps the last value it could compute; no field ever
-  // shows nan or inf.
-  void riesigeZahlen() {
-    anwenden(R"([["Feld_roh","1000000000000000000000000000000000000000000000000"],
-                 ["o800m",true],["Feld_HMS","99999999999999999999999999999999999999999999999999"]])");
-    QVERIFY(std::isfinite(f->modell().qref) && f->modell().qref > 1e37f);
-    for (QLineEdit* feld : {f->Feld_qref, f->Feld_ErhF, f->Feld_Vref}) {
-      QVERIFY2(!feld->text().contains(QStringLiteral("nan")) && !feld->text().contains(QStringLiteral("inf")),
-               qPrintable(feld->text()));
-    }
-    QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.30"));
+  // Values judged as they are stored (Single): one too small for Single is 0 and one too
+  // large is no number; both get the message and "1", as 0 does. No field shows nan or inf.
+  void werteAusserhalbSingle_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("schritte");
+    const QString riesig = QStringLiteral("1") + QString(40, QLatin1Char('0'));
+    // 1e-46, below the smallest Single, typed as the key filter lets it be typed.
+    const QString winzig = QStringLiteral("0.") + QString(45, QLatin1Char('0')) + QStringLiteral("1");
+    QTest::newRow("Breite 1e-46") << "Feld_Breite" << QStringLiteral(R"([["Feld_Breite","%1"]])").arg(winzig);
+    QTest::newRow("Laenge 40 Stellen") << "Feld_Laenge" << QStringLiteral(R"([["Feld_Laenge","%1"]])").arg(riesig);
+    QTest::newRow("c_t 1e-46") << "Feld_ct" << QStringLiteral(R"([["ExpLageBox","Ja"],["Feld_ct","%1"]])").arg(winzig);
+    QTest::newRow("Dichte 49 Stellen") << "Feld_roh"
+                                       << QStringLiteral(R"([["Feld_roh","1%1"]])").arg(QString(48, QLatin1Char('0')));
+    QTest::newRow("Hoehe ue. NN 50 Stellen")
+        << "Feld_HMS" << QStringLiteral(R"([["o800m",true],["Feld_HMS","%1"]])").arg(QString(50, QLatin1Char('9')));
+    QTest::newRow("Abklingfaktor 1e-46") << "Edit8" << QStringLiteral(R"([["BV_K1",true],["Edit8","%1"]])").arg(winzig);
+  }
+  void werteAusserhalbSingle() {
+    QFETCH(QString, feld);
+    QFETCH(QString, schritte);
+    anwenden(schritte.toUtf8().constData());
+    QCOMPARE(f->findChild<QLineEdit*>(feld)->text(), QStringLiteral("1"));
+    QCOMPARE(texte(nehmen()), QStringList{kNull});
+    QVERIFY(std::isfinite(f->modell().qref));
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+      QVERIFY2(!e->text().contains(QStringLiteral("nan")) && !e->text().contains(QStringLiteral("inf")),
+               qPrintable(e->objectName() + ": " + e->text()));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    const auto& w = f->Zonenlasten().W1;
+    QVERIFY(std::isfinite(w.hd) && w.hd > 0.0f);
+    QVERIFY(f->Zonenlasten().W1.w[3][0] != 0.0f);  // loads are not all 0
+  }
+
+  // q_ref follows its inputs: beyond the range of Single it is held at the largest value, not
+  // at whatever an earlier input gave.
+  void qrefFolgtDenEingaben() {
+    anwenden(R"([["ExpLageBox","Ja"],["Feld_ct","2"],["Feld_ct","100000000000000000000"]])");
+    QCOMPARE(f->modell().qref, std::numeric_limits<float>::max());
+    const QString hoechst = f->Feld_qref->text();
+    f = ErstelleLastaro3D();
+    anwenden(R"([["ExpLageBox","Ja"],["Feld_ct","100000000000000000000"]])");
+    QCOMPARE(f->Feld_qref->text(), hoechst);
   }
 
   void hoehenfaktorSichtbarkeit() {
@@ -315,11 +354,12 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_alpha->text(), QStringLiteral("-5.71"));
     QCOMPARE(texte(nehmen()),
              QStringList{QStringLiteral("Die Firsthöhe muss größer sein als die Traufhöhe. Bitte Werte anpassen.")});
-    // Width 0: replaced by "1"; the pitch is left alone (no division by zero) until the next exit.
+    // Width 0: replaced by "1", and the pitch is that of the fields as they now stand (no
+    // division by zero, and no pitch of a width the field no longer shows).
     anwenden(R"([["Feld_Hoehe2","10"],["Feld_Breite","0"]])");
     QCOMPARE(texte(nehmen()), QStringList{kNull});
     QCOMPARE(f->Feld_Breite->text(), QStringLiteral("1"));
-    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("11.31"));  // from width 20 on leaving the eaves
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("75.96"));
     anwenden(R"([["Feld_Hoehe1","12"]])");
     QCOMPARE(f->Feld_alpha->text(), QStringLiteral("75.96"));
     anwenden(R"([["Auswahl_Dach","Flachdach"],["RB_Oeffnungen",true]])");
@@ -336,13 +376,12 @@ class Modul1Test : public QObject {
     anwenden(R"([["Auswahl_WZ","Windzone III"],["Auswahl_GK_AV","Geländekategorie I"]])");
     const double qref = f->modell().qref;
     QCOMPARE(qref, 0.47265625);
-    QVERIFY(qAbs(f->Ber_q(20.0f) - 2.6 * qref * std::pow(2.0, 0.19)) < 1e-6);
-    QCOMPARE(f->modell().qp, f->Ber_q(20.0f));
+    QVERIFY(qAbs(f->Ber_q(20.0f).qp - 2.6 * qref * std::pow(2.0, 0.19)) < 1e-6);
+    // The Solari method reads the crosswind width of the direction (L = 30 m for W2), H 12 m
+    // and the roof's decay factor 4.5 from the fields.
     anwenden(R"([["BV_K1",true],["Auswahl_WZ","Windzone II"],["Auswahl_GK_AV","Geländekategorie II"]])");
-    auto& m = f->modell();
-    m.Richtung = 2.0f, m.Hoehe1 = 12.0f, m.BreiteW1 = 20.0f, m.BreiteW2 = 30.0f, m.C_Abkl = 4.5f;
-    f->Ber_q(10.0f);
-    QVERIFY(qAbs(m.SolFaktor - 2.12381315) < 1e-6);
+    QVERIFY(qAbs(f->Ber_q(10.0f, lastaro3d::Richtung::W2).SolFaktor - 2.12381315) < 1e-6);
+    QVERIFY(qAbs(f->Ber_q(10.0f, lastaro3d::Richtung::W1).SolFaktor - 2.32363725) < 1e-6);
     QCOMPARE(f->Sol(20.0f, 12.0f), lastaro3d::Sol(20.0f, 12.0f, 1, 1, 4.5f));
   }
 
@@ -404,28 +443,28 @@ class Modul1Test : public QObject {
     QTest::addColumn<bool>("haken");
     QTest::addColumn<QString>("hoehe1");
     QTest::addColumn<bool>("hoehe1Aktiv");
-    QTest::addColumn<float>("traufart");
+    QTest::addColumn<lastaro3d::Traufart>("traufart");
     QTest::addColumn<QStringList>("felder");  // wall, parapet, total, radius, angle
     QTest::newRow("Attika") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"]])"
-                            << true << "11.00" << false << 1.0f
+                            << true << "11.00" << false << lastaro3d::Traufart::Attika
                             << QStringList{"10.00", "1.00", "11.00", "0.00", "0.00"};
     QTest::newRow("Attika ohne Attikahoehe") << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"]])"
-                                              << false << "12.00" << true << 1.0f
+                                              << false << "12.00" << true << lastaro3d::Traufart::Attika
                                               << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
     QTest::newRow("abgerundet") << R"([["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0,5"]])"
-                                << true << "12.00" << true << 2.0f
+                                << true << "12.00" << true << lastaro3d::Traufart::abgerundet
                                 << QStringList{"0.00", "0.00", "0.00", "0,5", "0.00"};
     QTest::newRow("abgeschraegt 30") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","30"]])"
-                                     << true << "12.00" << true << 3.0f
+                                     << true << "12.00" << true << lastaro3d::Traufart::abgeschraegt
                                      << QStringList{"0.00", "0.00", "0.00", "0.00", "30"};
     QTest::newRow("abgeschraegt 0") << R"([["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel","0"]])"
-                                    << false << "12.00" << true << 3.0f
+                                    << false << "12.00" << true << lastaro3d::Traufart::abgeschraegt
                                     << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
     QTest::newRow("von Attika zu abgerundet")
         << R"([["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],["TAttika.Feld_At_Ah","1"],
               ["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","2"]])"
-        << true << "12.00" << true << 2.0f << QStringList{"0.00", "0.00", "0.00", "2", "0.00"};
-    QTest::newRow("keine Option") << "[]" << false << "12.00" << true << 0.0f
+        << true << "12.00" << true << lastaro3d::Traufart::abgerundet << QStringList{"0.00", "0.00", "0.00", "2", "0.00"};
+    QTest::newRow("keine Option") << "[]" << false << "12.00" << true << lastaro3d::Traufart::scharfkantig
                                   << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"};
   }
   void attikaUebernehmen() {
@@ -433,7 +472,7 @@ class Modul1Test : public QObject {
     QFETCH(bool, haken);
     QFETCH(QString, hoehe1);
     QFETCH(bool, hoehe1Aktiv);
-    QFETCH(float, traufart);
+    QFETCH(lastaro3d::Traufart, traufart);
     QFETCH(QStringList, felder);
     anwenden(R"([["Check_Attika",true]])");
     anwenden(schritte.toUtf8().constData());
@@ -475,7 +514,7 @@ class Modul1Test : public QObject {
     QCOMPARE(f->attika()->Feld_At_Wh->text(), QStringLiteral("9.00"));
     QVERIFY(f->Check_Attika->isChecked());
     QCOMPARE(f->attika()->Attikahoehe, 2.0f);
-    QCOMPARE(f->attika()->Traufart, 1.0f);
+    QCOMPARE(f->attika()->Traufart, lastaro3d::Traufart::Attika);
 
     // Rounded eaves leave no parapet total: switching the roof keeps the user's height.
     f = ErstelleLastaro3D();
@@ -667,6 +706,26 @@ class Modul1Test : public QObject {
               ["TAttika.B_Attika_Ende","klick"]])";
     QTest::newRow("ungueltig uebernommen")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Dichte wie beim Start getippt") << R"([["Feld_roh","1.25"]])";
+    QTest::newRow("Zone gewaehlt, nichts gerechnet") << R"([["Auswahl_WZ","Windzone II"]])";
+    QTest::newRow("Solari ohne Abklingfaktoren") << R"([["BV_K1",true]])";
+    QTest::newRow("exponiert ohne c_t") << R"([["ExpLageBox","Ja"]])";
+    QTest::newRow("Hoehe ueber NN wieder abgewaehlt") << R"([["o800m",true],["Feld_HMS","950"],["u800m",true]])";
+    QTest::newRow("Traufhoehe nach Flachdach")
+        << R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe2","9"],["Feld_Breite","16"],["Auswahl_Dach","Flachdach"]])";
+    QTest::newRow("Breite 0 beim Satteldach") << R"([["Auswahl_Dach","Satteldach"],["Feld_Breite","0"]])";
+    QTest::newRow("Gelaende unter Solari geaendert")
+        << R"([["BV_K1",true],["Auswahl_GK_AV","Geländekategorie IV"]])";
+    QTest::newRow("vereinfachte Liste unter Solari geaendert")
+        << R"([["BV_VV",true],["BV_K1",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"]])";
+    QTest::newRow("Flachdach mit Attika gerechnet, dann Satteldach")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","10"],
+              ["TAttika.Feld_At_Ah","1"],["TAttika.B_Attika_Ende","klick"],
+              ["TabbedNotebook1","Windbelastung des Bauwerks"],["TabbedNotebook1","Parametereingabe"],
+              ["Auswahl_Dach","Satteldach"]])";
+    QTest::newRow("Oeffnungen, dann keine")
+        << R"([["RB_Oeffnungen",true],["Feld_OefGw1","2.5"],["RB_kOeffnungen",true]])";
+    QTest::newRow("Rueckansicht und Zoom") << R"([["Bit_Ansicht","klick"],["Skalierung",5]])";
     QTest::newRow("Dialog offen nach Uebernahme")
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
               ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false],["Check_Attika",true],
@@ -691,10 +750,56 @@ class Modul1Test : public QObject {
     const auto& b = static_cast<TForm1*>(ziel.hauptfenster())->modell();
     QCOMPARE(b.GK, a.GK);
     QCOMPARE(b.ErhF, a.ErhF);
-    const QJsonObject ea = static_cast<TForm1*>(quelle.hauptfenster())->Ergebnisse();
-    const QJsonObject eb = static_cast<TForm1*>(ziel.hauptfenster())->Ergebnisse();
-    for (const char* k : {"Traufart", "Wandhoehe", "Attikahoehe", "Gesamthoehe", "RT_Radius", "ST_Winkel"})
-      QCOMPARE(eb[QLatin1String(k)], ea[QLatin1String(k)]);
+    auto* fa = static_cast<TForm1*>(quelle.hauptfenster());
+    auto* fb = static_cast<TForm1*>(ziel.hauptfenster());
+    // A calculation shown on the way is no input; before the result page only the inputs count.
+    if (!fa->gerechnet()) QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
+    // And as --calc goes on: the result page, calculated and drawn.
+    fa->ErgebnisseiteZeigen();
+    fb->ErgebnisseiteZeigen();
+    nehmen();
+    QCOMPARE(zustand(fb), zustand(fa));
+    QCOMPARE(fb->Ergebnisse(), fa->Ergebnisse());
+  }
+
+  // The plan of a window at start-up touches nothing that would run a handler with a visible
+  // effect: no zone is chosen (v_ref stays unset) and no field of the q_ref chain is typed
+  // (q_ref stays the start-up 0.39, not 0.390625).
+  void planDesStartzustands() {
+    const lastaro3d::Eingabestand z = f->Eingabestand();
+    QCOMPARE(z.breite, QString::fromLatin1(lastaro3d::start::kBreite));
+    QStringList ziele;
+    for (const wind::Schritt& s : lastaro3d::Projektschritte(z)) ziele << s.ziel;
+    QCOMPARE(ziele, (QStringList{"BV_AV", "Auswahl_GK_AV", "RB_Area1", "ExpLageBox", "u800m", "Feld_Breite",
+                                 "Feld_Laenge", "Feld_Hoehe1"}));
+    // Once the chain has run, its last run is replayed after every site field it reads.
+    anwenden(R"([["Feld_roh","1.25"]])");
+    ziele.clear();
+    for (const wind::Schritt& s : lastaro3d::Projektschritte(f->Eingabestand())) ziele << s.ziel;
+    QCOMPARE(ziele.indexOf("Feld_roh"), ziele.indexOf("u800m") + 1);
+  }
+
+  // The sheet's summary names the eaves the calculation used.
+  void blatteingabenTraufe_data() {
+    QTest::addColumn<lastaro3d::Traufart>("art");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("scharf") << lastaro3d::Traufart::scharfkantig << "scharfkantig";
+    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_p = 1.50 m";
+    QTest::newRow("abgerundet") << lastaro3d::Traufart::abgerundet << "abgerundet r = 0.80 m";
+    QTest::newRow("abgeschraegt") << lastaro3d::Traufart::abgeschraegt << "abgeschrägt α = 30.0°";
+  }
+  void blatteingabenTraufe() {
+    QFETCH(lastaro3d::Traufart, art);
+    QFETCH(QString, text);
+    lastaro3d::Lasteingaben e;
+    e.Attika = art;
+    e.Attikahoehe = 1.5f;
+    e.RT_Radius = 0.8f;
+    e.ST_Winkel = 30.0f;
+    const auto zeilen = lastaro3d::Blatteingaben({}, e);
+    auto traufe = std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.first == "Traufe"; });
+    QVERIFY(traufe != zeilen.end());
+    QCOMPARE(traufe->second, text);
   }
 
   void dateifehler_data() {
@@ -819,7 +924,7 @@ class Modul1Test : public QObject {
     QFETCH(double, attika);
     QCOMPARE(z.eingaben.Hoehe1, static_cast<float>(hoehe1));
     QCOMPARE(z.eingaben.alphaGrad, static_cast<float>(alphaGrad));
-    QCOMPARE(z.eingaben.Attika, static_cast<float>(attika));
+    QCOMPARE(lastaro3d::Code(z.eingaben.Attika), static_cast<float>(attika));
     QFETCH(bool, keineOeffnungen);
     QCOMPARE(f->RB_kOeffnungen->isChecked(), keineOeffnungen);
     QCOMPARE(f->Feld_OefGw1->isHidden(), keineOeffnungen);
@@ -844,20 +949,21 @@ class Modul1Test : public QObject {
   void ergebnisseiteSteuerung() {
     QVERIFY(!f->gerechnet());
     f->Skalierung->setValue(0);  // page 1 shown: the zoom is set but nothing is drawn yet
-    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    QCOMPARE(f->Ansichtszustand().zoomstufe, 0);
+    QVERIFY(!f->gerechnet());
     f->TabbedNotebook1->setCurrentIndex(1);
     QVERIFY(f->gerechnet());
     QCOMPARE(f->Skalierung->value(), 3);
-    QCOMPARE(f->modell().Skalierungsfaktor, 1.0f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 1.0f);
     // The default building fits by the width of view 2: 0.65 · 505 / (10 + 30) px/m.
     QCOMPARE(f->Ansicht().MassstabW1, 8.20625f);
     QCOMPARE(f->TransXW1(f->Ansicht().X0W1 + 20, 0), 266);  // 101.71 + 164.125
     f->Skalierung->setValue(0);
-    QCOMPARE(f->modell().Skalierungsfaktor, 0.7f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 0.7f);
     QCOMPARE(f->Ansicht().MassstabW1, wind::Single(0.7 * 8.20625));
     QCOMPARE(f->Ansicht().MassstabW2, f->Ansicht().MassstabW1);
     f->Skalierung->setValue(6);
-    QCOMPARE(f->modell().Skalierungsfaktor, 1.3f);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 1.3f);
     QCOMPARE(f->Ansicht().MassstabW1, wind::Single(1.3f * 8.20625f));
     // Clicking the tab of the page shown resets the bar to the middle.
     QTest::mouseClick(f->TabbedNotebook1->tabBar(), Qt::LeftButton, {},
@@ -867,7 +973,7 @@ class Modul1Test : public QObject {
     f->Skalierung->setValue(6);
     anwenden(R"([["Bit_Ansicht","klick"]])");
     QCOMPARE(f->Bit_Ansicht->text(), QStringLiteral("Vorderansicht"));
-    QCOMPARE(f->modell().Rueckansicht, 1.0f);
+    QVERIFY(f->Ansichtszustand().rueckansicht);
     QCOMPARE(f->Ansicht().Rueckansicht, 1.0f);
     QCOMPARE(f->Skalierung->value(), 3);
     anwenden(R"([["Bit_Ansicht","klick"]])");
@@ -1055,6 +1161,31 @@ class Modul1Test : public QObject {
     const QList<wind::Meldung> m = nehmen();
     QCOMPARE(m.size(), 1);
     QVERIFY(m[0].text.contains(QStringLiteral("/nonexistent-dir/blatt.pdf kann nicht geschrieben werden.")));
+  }
+
+  // Unattended (a project replayed, --calc) nothing waits in the print dialog: the question
+  // without an answer is reported and the button does nothing else.
+  void druckenUnbeaufsichtigt() {
+    QCOMPARE(f->B_Drucken->property(wind::kFragtEigenschaft).toString(), QString::fromLatin1(wind::kFragtDruck));
+    wind::Dialogantwort::unbeaufsichtigt(true);
+    f->B_Drucken->click();
+    wind::Dialogantwort::unbeaufsichtigt(false);
+    QCOMPARE(wind::Dialogantwort::fehlendeNehmen(), std::optional<QString>(QStringLiteral("Ergebnisblatt drucken")));
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // Every picture is written through a checked write: a file that cannot take it (here a
+  // device that is always full) is an error naming it, never a success.
+  void bilderVolleFestplatte() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QSKIP("/dev/full fehlt");
+    f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    const QString bilder = ordner.filePath(QStringLiteral("voll"));
+    QVERIFY(QDir().mkpath(bilder));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QDir(bilder).filePath(QStringLiteral("Image1.png"))));
+    QString fehler;
+    QVERIFY(!f->Bilder_speichern(bilder, &fehler));
+    QVERIFY2(fehler.contains(QStringLiteral("Image1.png")), qPrintable(fehler));
   }
 
   // --calc with result files: the sheet and the pictures of the result page, the same JSON.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 namespace {
@@ -31,11 +33,11 @@ TEST(Standort, Referenzgeschwindigkeitsdruck) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    const auto q = lastaro3d::Berechnung_qref(f.vref, f.roh, f.ct, f.ErhF);
-    ASSERT_TRUE(q.has_value());
-    EXPECT_NEAR(*q, f.qref, 1e-6);
+    EXPECT_NEAR(lastaro3d::Berechnung_qref(f.vref, f.roh, f.ct, f.ErhF), f.qref, 1e-6);
   }
-  EXPECT_FALSE(lastaro3d::Berechnung_qref(25.0f, 1.25f, 1e30f, 1.0f).has_value());
+  // Beyond the range of Single q_ref is held at its largest value, whatever came before.
+  EXPECT_EQ(lastaro3d::Berechnung_qref(25.0f, 1.25f, 1e30f, 1.0f), std::numeric_limits<float>::max());
+  EXPECT_EQ(lastaro3d::Berechnung_qref(25.0f, 3e38f, 2.0f, 1.0f), std::numeric_limits<float>::max());
 }
 
 TEST(Standort, ErhoehungsfaktorAnDenGrenzen) {
@@ -61,3 +63,10 @@ TEST(Standort, Gelaendecodes) {
 }
 
 }  // namespace
+
+// v_ref is one table, read by the zone choice and by the Solari peak factor alike.
+TEST(Standort, ReferenzgeschwindigkeitAusEinerTabelle) {
+  for (int zone = 0; zone < 4; ++zone) EXPECT_EQ(lastaro3d::Referenzgeschwindigkeit(zone), lastaro3d::kReferenzgeschwindigkeit[zone]);
+  EXPECT_EQ(lastaro3d::Referenzgeschwindigkeit(-1), 30.0f);
+  EXPECT_EQ(lastaro3d::Referenzgeschwindigkeit(4), 30.0f);
+}

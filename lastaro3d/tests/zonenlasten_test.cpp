@@ -7,6 +7,7 @@
 namespace {
 
 using lastaro3d::Lasteingaben;
+using lastaro3d::Traufart;
 using lastaro3d::Verfahren;
 
 lastaro3d::Eingabemodell modell() {
@@ -126,12 +127,12 @@ TEST(Zonenlasten, KorrekturenUndIhreMeldungen) {
     e.satteldach = true;
     e.alphaGrad = 4;
     e.attikaHaken = true;
-    e.Traufart = 2;
+    e.traufart = Traufart::abgerundet;
     e.RT_Radius = 1;
     const auto k = lastaro3d::Korrigieren(e);
     EXPECT_TRUE(k.flachdach);
     EXPECT_FALSE(e.satteldach);
-    EXPECT_EQ(e.Attika, 2.0f);
+    EXPECT_EQ(e.Attika, Traufart::abgerundet);
     EXPECT_EQ(e.Hoehe2, 1000.0f);
     EXPECT_EQ(k.meldungen, std::vector<std::string>{"Die Dachneigung beträgt weniger als 5°. Der Berechnung erfolgt als Flachdach."});
   }
@@ -161,28 +162,31 @@ TEST(Zonenlasten, KorrekturenUndIhreMeldungen) {
 TEST(Zonenlasten, Traufen) {
   struct Fall {
     bool haken;
-    float traufart, wand, attika, radius, winkel;
-    float attikaErgebnis, zusatz;
+    Traufart traufart;
+    float wand, attika, radius, winkel;
+    Traufart attikaErgebnis;
+    float zusatz;
   };
   const Fall faelle[] = {
-      {true, 1, 10, 1, 0, 0, 1, 0.1f},        // parapet h_p/h
-      {true, 2, 0, 0, 1.2f, 0, 2, 0.1f},      // rounded r/h with h = 12
-      {true, 3, 0, 0, 0, 45, 3, 45},          // bevelled: the angle
-      {false, 1, 10, 1, 0, 0, 0, 0},          // box cleared: sharp eaves
-      {true, 1, 0, 0, 0, 0, 0, 0},            // parapet kind without heights: sharp eaves
-      {true, 3, 0, 0, 0, 0, 0, 0},            // bevel of 0°: sharp eaves
+      {true, Traufart::Attika, 10, 1, 0, 0, Traufart::Attika, 0.1f},            // parapet h_p/h
+      {true, Traufart::abgerundet, 0, 0, 1.2f, 0, Traufart::abgerundet, 0.1f},  // rounded r/h with h = 12
+      {true, Traufart::abgeschraegt, 0, 0, 0, 45, Traufart::abgeschraegt, 45},  // bevelled: the angle
+      {false, Traufart::Attika, 10, 1, 0, 0, Traufart::scharfkantig, 0},        // box cleared: sharp eaves
+      {true, Traufart::Attika, 0, 0, 0, 0, Traufart::scharfkantig, 0},          // parapet kind without heights
+      {true, Traufart::abgeschraegt, 0, 0, 0, 0, Traufart::scharfkantig, 0},    // bevel of 0°: sharp eaves
+      {true, Traufart::scharfkantig, 10, 1, 1, 45, Traufart::scharfkantig, 0},  // nothing accepted yet
   };
   for (const Fall& f : faelle) {
     Lasteingaben e = gebaeude();
     e.attikaHaken = f.haken;
-    e.Traufart = f.traufart;
+    e.traufart = f.traufart;
     e.Wandhoehe = f.wand;
     e.Attikahoehe = f.attika;
     e.RT_Radius = f.radius;
     e.ST_Winkel = f.winkel;
     const auto r = lastaro3d::Lastberechnung(e, modell());
-    EXPECT_EQ(r.eingaben.Attika, f.attikaErgebnis) << f.traufart;
-    EXPECT_NEAR(r.ZusatzDach, f.zusatz, 1e-6) << f.traufart;
+    EXPECT_EQ(r.eingaben.Attika, f.attikaErgebnis) << static_cast<int>(f.traufart);
+    EXPECT_NEAR(r.ZusatzDach, f.zusatz, 1e-6) << static_cast<int>(f.traufart);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Zahlentext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lastaro3d {
@@ -15,6 +16,11 @@ int Trans(float S, float Null, float D, float wert, float z, int vorzeichen) {
 }
 
 }  // namespace
+
+float Zoomfaktor(int stufe) {
+  static constexpr float kZoom[kZoomStufen] = {0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f};
+  return kZoom[std::clamp(stufe, 0, kZoomStufen - 1)];
+}
 
 int Runden(long double wert) {
   if (std::isnan(wert)) return 0;
@@ -59,9 +65,8 @@ void Ansicht_einrichten(Ansichtswerte& a, Bildgroesse bild1, Bildgroesse bild2, 
   a.Y0W2 = wind::Single(H2 / 2 + 0.9L * S * ((Ext)a.TiefeW2 / 2 + H) / 2);
 }
 
-Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgroesse bild2) {
+Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgroesse bild2, Ansichtszustand zustand) {
   Ansichtswerte a;
-  a.Tiefenteiler = z.modell.Tiefenteiler;
   a.BreiteW1 = z.W1.Breite;
   a.TiefeW1 = z.W1.Tiefe;
   a.BreiteW2 = z.W2.Breite;
@@ -69,8 +74,8 @@ Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgr
   a.Hoehe1 = z.modell.Hoehe1;
   a.Hoehe2 = z.modell.Hoehe2;
   a.alpha = z.modell.alpha;
-  a.Rueckansicht = z.modell.Rueckansicht;
-  a.Skalierungsfaktor = z.modell.Skalierungsfaktor;
+  a.Rueckansicht = zustand.rueckansicht ? 1.0f : 0.0f;
+  a.Skalierungsfaktor = Zoomfaktor(zustand.zoomstufe);
   Ansicht_einrichten(a, bild1, bild2, Bezugsdruck(z.W1), z.modell.ct);
   return a;
 }

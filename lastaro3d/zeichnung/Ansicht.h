@@ -12,6 +12,7 @@ namespace lastaro3d {
 // View values of one drawing pass, Single as the program keeps them.
 struct Ansichtswerte {
   float Tiefenteiler = 2.0f;             // depth is drawn at 1/Tiefenteiler in each screen axis
+  float Abstandsteiler = 4.0f;           // divides the gap between neighbouring load blocks
   float MassstabW1 = 1.0f, MassstabW2 = 1.0f;  // pixels per metre, equal in both views
   float X0W1 = 0.0f, Y0W1 = 0.0f, X0W2 = 0.0f, Y0W2 = 0.0f;  // screen position of the origin
   float PassW1 = 0.0f, PassW2 = 0.0f;    // scale that fits the building into its picture
@@ -22,6 +23,18 @@ struct Ansichtswerte {
   float alpha = 0.0f;                    // roof pitch [rad]
   float Rueckansicht = 0.0f;             // 1: seen from the opposite side
   float Skalierungsfaktor = 1.0f;        // user zoom 0.7 … 1.3
+};
+
+// The zoom steps of the result page's scroll bar: factor 0.7 … 1.3, 1.0 at the start.
+inline constexpr int kZoomStufen = 7;
+inline constexpr int kZoomStart = 3;
+// The zoom factor of a step (held to the steps that exist).
+float Zoomfaktor(int stufe);
+
+// What the user chose to see: front or rear view and the zoom step of the scroll bar.
+struct Ansichtszustand {
+  bool rueckansicht = false;
+  int zoomstufe = kZoomStart;
 };
 
 struct Bildgroesse {
@@ -48,8 +61,9 @@ float Bezugsdruck(const Richtungswerte& W1);
 // |30·p_ref / S| / H^0.25 / c_t⁴. Reads the building values, Skalierungsfaktor and Hoehe1 of `a`.
 void Ansicht_einrichten(Ansichtswerte& a, Bildgroesse bild1, Bildgroesse bild2, float pRef, float ct);
 
-// The view values of a calculation: building of both directions, heights, pitch, the view and
-// zoom of its model, then fitted as above.
-Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgroesse bild2);
+// The view values of a calculation: building of both directions, heights, pitch, the chosen
+// view and zoom, then fitted as above.
+Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgroesse bild2,
+                                 Ansichtszustand zustand = {});
 
 }  // namespace lastaro3d

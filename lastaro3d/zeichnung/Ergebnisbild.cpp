@@ -48,7 +48,7 @@ class Sicht {
  public:
   Sicht(Ansichtszeichner& z, int nummer, const Richtungswerte& r, const Zonenlasten& zl)
       : z_(z), a_(z.werte()), r_(r), satteldach_(zl.eingaben.satteldach),
-        alphaGrad_(zl.eingaben.alphaGrad), abstandsteiler_(zl.modell.Abstandsteiler) {
+        alphaGrad_(zl.eingaben.alphaGrad), abstandsteiler_(z.werte().Abstandsteiler) {
     eins_ = nummer == 1;
     X0_ = eins_ ? a_.X0W1 : a_.X0W2;
     Y0_ = eins_ ? a_.Y0W1 : a_.Y0W2;
@@ -295,8 +295,10 @@ class Sicht {
 }  // namespace
 
 float Boeendruck_Gebaeudehoehe(const Zonenlasten& z) {
-  Eingabemodell m = z.modell;
-  return Ber_q(m, z.eingaben.wahl, z.modell.Hoehe1);
+  const Eingabemodell& m = z.modell;
+  if (z.eingaben.wahl.verfahren == Verfahren::keins) return m.qp;
+  // Wind onto the eaves wall with the roof's decay factor, as for the roof's own loads.
+  return Ber_q(z.eingaben.wahl, m.qref, m.GK, m.Hoehe1, {m.Laenge, m.Hoehe1, z.eingaben.C_AbklDach}).qp;
 }
 
 void Ansichten_zeichnen(const Zonenlasten& z, const Ansichtswerte& a, Leinwand bild1, Leinwand bild2) {

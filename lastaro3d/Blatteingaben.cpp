@@ -1,0 +1,47 @@
+#include "Blatteingaben.h"
+
+#include "Zahlentext.h"
+
+namespace lastaro3d {
+
+QList<std::pair<QString, QString>> Blatteingaben(const Blattstand& s, const Lasteingaben& e) {
+  auto zahl = [](float w, int d) { return QString::fromStdString(wind::Format(w, 1, d)); };
+  QList<std::pair<QString, QString>> z;
+  z.append({QStringLiteral("Verfahren"), s.verfahren});
+  z.append({QStringLiteral("Windzone"), s.windzone});
+  z.append({QStringLiteral("Gelände"), s.gelaende});
+  // Site values as the form shows them.
+  z.append({QStringLiteral("v_ref"), s.vref + QStringLiteral(" m/s")});
+  z.append({QStringLiteral("Luftdichte"), s.roh + QStringLiteral(" kg/m³")});
+  z.append({QStringLiteral("c_t"), s.ct});
+  if (s.ueber800m) z.append({QStringLiteral("Höhenfaktor"), s.erhF + QStringLiteral(" (%1 m ü. NN)").arg(s.hms)});
+  z.append({QStringLiteral("q_ref"), s.qref + QStringLiteral(" kN/m²")});
+  z.append({QStringLiteral("Dach"), e.satteldach ? QStringLiteral("Satteldach") : QStringLiteral("Flachdach")});
+  z.append({QStringLiteral("Breite B"), zahl(e.Breite, 2) + QStringLiteral(" m")});
+  z.append({QStringLiteral("Länge L"), zahl(e.Laenge, 2) + QStringLiteral(" m")});
+  if (e.satteldach) {
+    z.append({QStringLiteral("Firsthöhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
+    z.append({QStringLiteral("Traufhöhe H_T"), zahl(e.Hoehe2, 2) + QStringLiteral(" m")});
+    z.append({QStringLiteral("Dachneigung"), zahl(e.alphaGrad, 2) + QStringLiteral("°")});
+  } else {
+    z.append({QStringLiteral("Höhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
+    QString traufe = QStringLiteral("scharfkantig");
+    switch (e.Attika) {
+      case Traufart::Attika: traufe = QStringLiteral("Attika h_p = %1 m").arg(zahl(e.Attikahoehe, 2)); break;
+      case Traufart::abgerundet: traufe = QStringLiteral("abgerundet r = %1 m").arg(zahl(e.RT_Radius, 2)); break;
+      case Traufart::abgeschraegt: traufe = QStringLiteral("abgeschrägt α = %1°").arg(zahl(e.ST_Winkel, 1)); break;
+      case Traufart::scharfkantig: break;
+    }
+    z.append({QStringLiteral("Traufe"), traufe});
+  }
+  if (e.oeffnungen)
+    z.append({QStringLiteral("Öffnungen"), QStringLiteral("%1 / %2 / %3 / %4 m²")
+                                               .arg(zahl(e.OefGw1, 2), zahl(e.OefGw2, 2), zahl(e.OefTw1, 2),
+                                                    zahl(e.OefTw2, 2))});
+  else
+    z.append({QStringLiteral("Öffnungen"), QStringLiteral("keine Angabe")});
+  z.append({QStringLiteral("Lasteinzugsfl."), QStringLiteral("A = %1 m²").arg(zahl(e.Area, 1))});
+  return z;
+}
+
+}  // namespace lastaro3d

@@ -1,0 +1,208 @@
+#include "Eingabeplan.h"
+
+#include "Zahlentext.h"
+
+#include <QJsonValue>
+
+namespace lastaro3d {
+
+namespace {
+
+const char* const kAbklingfelder[4] = {"Edit8", "Edit9", "Edit10", "Edit11"};
+const char* const kOeffnungsfelder[4] = {"Feld_OefGw1", "Feld_OefGw2", "Feld_OefTw1", "Feld_OefTw2"};
+const char* const kFlaechen[3] = {"RB_Area1", "RB_Area2", "RB_Area3"};
+
+QString l(const char* s) { return QString::fromLatin1(s); }
+
+class Plan {
+ public:
+  explicit Plan(const Eingabestand& z) : z_(z) {}
+
+  QList<wind::Schritt> erstellen() {
+    verfahrenUndStandort();
+    attika();
+    gebaeude();
+    ansicht();
+    return s_;
+  }
+
+ private:
+  void schritt(const QString& ziel, const QJsonValue& wert) { s_.append({ziel, wert}); }
+  void feld(const char* name, const QString& text) { schritt(l(name), text.trimmed()); }
+
+  void verfahrenUndStandort() {
+    // The q_ref chain runs whenever one of its fields changes. A state in which it has never
+    // run (q_ref is the start-up text 0.39, not the computed 0.390625) is replayed without
+    // touching those fields; otherwise it runs last with the final texts.
+    const bool qrefGerechnet = z_.rohModell != 0.0f;
+
+    // The decay factors are only editable with the Solari method; they keep their text when
+    // another method is chosen, so they come first.
+    bool abklingGeaendert = false;
+    for (const QString& t : z_.abkling) abklingGeaendert |= t != l(start::kAbkling);
+    if (abklingGeaendert || z_.verfahren == Verfahren::Solari) {
+      schritt(QStringLiteral("BV_K1"), true);
+      for (int i = 0; i < 4; ++i)
+        if (z_.abkling[i] != l(start::kAbkling)) feld(kAbklingfelder[i], z_.abkling[i]);
+    }
+
+    // Method, zone and terrain. The six-item list is set with the general method; a simplified
+    // list is set after choosing that method in a zone that shows it. With the Solari method
+    // the list that was shown before stays shown, possibly for another zone. A zone that was
+    // never chosen (v_ref not yet set) is not chosen now either.
+    const QString& sichtbar = z_.sichtbareListe;
+    const int zone = z_.zone;
+    int zoneFuerListe = zone;
+    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ1")) zoneFuerListe = 0;
+    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ23") && zone != 1 && zone != 2) zoneFuerListe = 1;
+    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ4")) zoneFuerListe = 3;
+    const bool zoneGewaehlt = z_.vrefModell != 0.0f || zoneFuerListe != zone || zone != start::kZone;
+    // The Solari method reads no terrain code: the model keeps the code of the list shown when
+    // it was chosen, and that list may have been changed since. Its item for that code is
+    // chosen before the method, the item it shows now after it.
+    const bool solari = z_.verfahren == Verfahren::Solari;
+    const bool listeAV = sichtbar == QStringLiteral("Auswahl_GK_AV");
+    const QString vorSolari =
+        z_.sichtbareListeEintraege.value(z_.gkModell - (listeAV ? 1 : 5), z_.sichtbareListeText);
+    const bool nachSolari = solari && vorSolari != z_.sichtbareListeText;
+    schritt(QStringLiteral("BV_AV"), true);
+    if (zoneGewaehlt) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zoneFuerListe));
+    schritt(QStringLiteral("Auswahl_GK_AV"), nachSolari && listeAV ? vorSolari : z_.gelaendeAV);
+
+    // The load-area options are hidden with the Solari method but keep their choice.
+    if (z_.flaeche >= 0 && z_.flaeche < 3) schritt(l(kFlaechen[z_.flaeche]), true);
+    if (z_.flaeche != 0) feld("E_Area", z_.area);
+
+    if (!listeAV) {
+      schritt(QStringLiteral("BV_VV"), true);
+      schritt(sichtbar, nachSolari ? vorSolari : z_.sichtbareListeText);
+    }
+    if (solari) schritt(QStringLiteral("BV_K1"), true);
+    if (nachSolari) schritt(sichtbar, z_.sichtbareListeText);
+    if (zone != zoneFuerListe) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zone));
+
+    schritt(QStringLiteral("ExpLageBox"), z_.expLage);
+    if (z_.expLage == QStringLiteral("Ja") && z_.ct.trimmed() != l(start::kCt)) feld("Feld_ct", z_.ct);
+    // The altitude is read once its option was chosen, and stays in the disabled field.
+    if (z_.ueber800m || z_.hmsModell != 0.0f) {
+      schritt(QStringLiteral("o800m"), true);
+      if (z_.hms.trimmed() != l(start::kHMS)) feld("Feld_HMS", z_.hms);
+    }
+    if (!z_.ueber800m) schritt(QStringLiteral("u800m"), true);
+    if (qrefGerechnet || z_.roh.trimmed() != l(start::kRoh)) feld("Feld_roh", z_.roh);
+  }
+
+  void attika() {
+    // The eaves dialog is reached through the check box of a flat roof, which is the roof at
+    // this point of the replay. First the last accepted kind of eaves, accepted with the
+    // values its frame holds now; then, when the dialog or the check box is in another state
+    // than that accept leaves, the dialog is opened again and its frames are filled in.
+    static const char* const kOptionen[3] = {"RB_Attika", "RB_RT", "RB_ST"};
+    static const char* const kFelder[3][2] = {{"Feld_At_Wh", "Feld_At_Ah"}, {"Feld_RT_Radius", nullptr},
+                                              {"Feld_ST_Winkel", nullptr}};
+    auto ziel = [](const char* name) { return QStringLiteral("TAttika.") + l(name); };
+    auto anzahl = [](int j) { return j == 0 ? 2 : 1; };
+    auto wert = [&](int j, int i) { return Attikafeldwert(z_.attikafelder[j][i]); };
+    // What the dialog holds after the replay so far: option, values per frame, check box.
+    int option = -1;
+    double werte[3][2] = {};
+    bool haken = false;
+    auto rahmenFuellen = [&](int j) {
+      schritt(ziel(kOptionen[j]), true);
+      for (int i = 0; i < anzahl(j); ++i) {
+        if (wert(j, i) == werte[j][i]) continue;
+        schritt(ziel(kFelder[j][i]), z_.attikafelder[j][i].trimmed());
+        werte[j][i] = wert(j, i);
+      }
+    };
+
+    const int art = static_cast<int>(z_.traufart) - 1;
+    if (art >= 0 && art < 3) {
+      schritt(QStringLiteral("Check_Attika"), true);
+      rahmenFuellen(art);
+      schritt(ziel("B_Attika_Ende"), QStringLiteral("klick"));
+      bool gueltig = true;
+      for (int i = 0; i < anzahl(art); ++i) gueltig &= wert(art, i) > 0.0;
+      if (gueltig) {
+        option = art;
+        haken = true;
+      } else {
+        werte[art][0] = werte[art][1] = 0.0;  // the accept cleared the frame
+      }
+    }
+
+    const int jetzt = z_.attikaOption;
+    bool rahmenAnders[3] = {};
+    bool anders = jetzt != option || haken != z_.attikaHaken || z_.attikaOffen;
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < anzahl(j); ++i) rahmenAnders[j] |= wert(j, i) != werte[j][i];
+      anders |= rahmenAnders[j];
+    }
+    if (!anders) return;
+    if (haken) schritt(QStringLiteral("Check_Attika"), false);
+    schritt(QStringLiteral("Check_Attika"), true);
+    for (int j = 0; j < 3; ++j)
+      if (rahmenAnders[j] && j != jetzt) rahmenFuellen(j);
+    if (jetzt >= 0) rahmenFuellen(jetzt);
+    if (!z_.attikaHaken) schritt(QStringLiteral("Check_Attika"), false);
+  }
+
+  void gebaeude() {
+    // With a duo-pitch roof the heights go in an order that never passes a ridge lower than
+    // the eaves on the way (which would warn), starting from the start-up heights. The flat
+    // roof is the start; choosing it again matters where it took a parapet total into the
+    // disabled height field. The eaves height and the pitch stay in their hidden fields on a
+    // flat roof: they are entered through the duo-pitch roof, and the flat roof chosen again.
+    const bool versteckt = !z_.satteldach && (z_.hoehe2.trimmed() != l(start::kHoehe2) ||
+                                              z_.alpha.trimmed() != l(start::kAlpha));
+    if (z_.satteldach || versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Satteldach"));
+    else if (!z_.hoehe1Aktiv) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    struct Mass {
+      const char* name;
+      const QString* text;
+    };
+    std::array<Mass, 4> masse = {{{"Feld_Breite", &z_.breite}, {"Feld_Laenge", &z_.laenge},
+                                  {"Feld_Hoehe1", &z_.hoehe1}, {"Feld_Hoehe2", &z_.hoehe2}}};
+    if (wind::ZahlLesen(z_.hoehe1.toStdString()) < wind::ZahlLesen(start::kHoehe2)) std::swap(masse[2], masse[3]);
+    const bool sattelJetzt = z_.satteldach || versteckt;
+    for (const Mass& m : masse) {
+      if (m.text == &z_.hoehe2 && !sattelJetzt) continue;  // hidden
+      if (m.text == &z_.hoehe1 && !z_.hoehe1Aktiv && !sattelJetzt) continue;  // the parapet total
+      feld(m.name, *m.text);
+    }
+    if (versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    // Opening areas keep their texts, hidden, when "no openings" is chosen again.
+    bool oeffnungGetippt = false;
+    for (const QString& t : z_.oeffnung) oeffnungGetippt |= t.trimmed() != l(start::kOeffnung);
+    if (z_.oeffnungen || oeffnungGetippt) {
+      schritt(QStringLiteral("RB_Oeffnungen"), true);
+      for (int i = 0; i < 4; ++i) feld(kOeffnungsfelder[i], z_.oeffnung[i]);
+      if (!z_.oeffnungen) schritt(QStringLiteral("RB_kOeffnungen"), true);
+    }
+  }
+
+  void ansicht() {
+    // The result page's view: rear view and zoom step (the page itself is shown by --calc).
+    if (z_.rueckansicht) schritt(QStringLiteral("Bit_Ansicht"), QStringLiteral("klick"));
+    if (z_.zoomstufe != 3) schritt(QStringLiteral("Skalierung"), z_.zoomstufe);
+  }
+
+  const Eingabestand& z_;
+  QList<wind::Schritt> s_;
+};
+
+}  // namespace
+
+const QStringList& Windzonen() {
+  static const QStringList zonen = {QStringLiteral("Windzone I"), QStringLiteral("Windzone II"),
+                                    QStringLiteral("Windzone III"), QStringLiteral("Windzone IV")};
+  return zonen;
+}
+
+double Attikafeldwert(const QString& text) {
+  return wind::ZahlLesen(QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+}
+
+QList<wind::Schritt> Projektschritte(const Eingabestand& stand) { return Plan(stand).erstellen(); }
+
+}  // namespace lastaro3d
