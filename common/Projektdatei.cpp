@@ -653,13 +653,6 @@ std::optional<QString> Projekttreiber::anwenden(const Schritt& schritt, const QS
     schieber->setSliderDown(false);
     return std::nullopt;
   }
-  if (auto* schieber = qobject_cast<QAbstractSlider*>(w)) {
-    const double stufe = wert.toDouble();
-    if (!wert.isDouble() || stufe != std::trunc(stufe) || stufe < schieber->minimum() || stufe > schieber->maximum())
-      return falscheArt(QStringLiteral("eine Stufe von %1 bis %2").arg(schieber->minimum()).arg(schieber->maximum()));
-    schieber->setValue(static_cast<int>(stufe));
-    return std::nullopt;
-  }
   return QStringLiteral("%1 nimmt keine Eingabe an.").arg(name);
 }
 
