@@ -1,0 +1,56 @@
+// One project of a batch run (--calc A.json B.json …): a fresh main window in its start-up
+// state, the steps replayed, the result page calculated and drawn, the JSON document built.
+#include "Dialoge.h"
+#include "Lastaro3D.h"
+#include "Meldungen.h"
+#include "Programmrahmen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A small project: zone, terrain roughness, a parapet by its dialog.
+constexpr char kProjekt[] = R"({"programm": "Lastaro3D", "version": 1, "eingaben": [
+  ["BV_VV", true], ["Auswahl_WZ", "Windzone IV"], ["Feld_roh", "1.3"], ["Check_Attika", true],
+  ["TAttika.RB_Attika", true], ["TAttika.Feld_At_Wh", "10"], ["TAttika.Feld_At_Ah", "1"],
+  ["TAttika.B_Attika_Ende", "klick"]]})";
+
+void BM_ProjektRechnen(benchmark::State& state) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("klein.json"));
+  QFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly) || f.write(kProjekt) != qint64(sizeof kProjekt - 1)) {
+    state.SkipWithError("cannot write the project");
+    return;
+  }
+  f.close();
+  for (auto _ : state) {
+    auto ergebnis = wind::ProjektRechnen(lastaro3d::Programm(), pfad);
+    if (!std::holds_alternative<QJsonObject>(ergebnis)) {
+      state.SkipWithError("the project was refused");
+      break;
+    }
+    // The line a batch run prints.
+    benchmark::DoNotOptimize(QJsonDocument(std::get<QJsonObject>(ergebnis)).toJson(QJsonDocument::Compact));
+  }
+}
+BENCHMARK(BM_ProjektRechnen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  wind::Meldungsdienst::aufzeichnen(true);
+  wind::Dialogantwort::unbeaufsichtigt(true);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
