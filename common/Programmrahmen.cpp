@@ -22,6 +22,9 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,6 +239,11 @@ int StapelRechnen(const Programm& programm, const QList<Dateiargument>& dateien,
     // exits without tearing anything down.
     Meldungsdienst::Aufzeichnung seitStart;
     std::unique_ptr<QWidget> vorlage = FensterErstellen(programm);
+#ifdef __GLIBC__
+    // Memory freed by the first file goes back to the system: a child then fills fresh pages
+    // instead of copying the parent's.
+    malloc_trim(0);
+#endif
     const std::size_t parallel = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
     std::fflush(stdout);
     std::fflush(stderr);
