@@ -19,4 +19,17 @@ static void FormatGross(benchmark::State& state) {
 }
 BENCHMARK(FormatGross);
 
+// A grid of 361 directions is filled with rounded shortest texts on every calculation.
+static void FormatKurz(benchmark::State& state) {
+  double x = 1.23456789;
+  for (auto _ : state) benchmark::DoNotOptimize(wind::FormatKurz(x));
+}
+BENCHMARK(FormatKurz);
+
+static void FormatMuster(benchmark::State& state) {
+  double x = 0.390625;
+  for (auto _ : state) benchmark::DoNotOptimize(wind::FormatMuster(x, "0.000"));
+}
+BENCHMARK(FormatMuster);
+
 BENCHMARK_MAIN();

@@ -18,6 +18,9 @@ std::optional<QString> nehmen();
 
 // Unattended: set while steps are replayed and for the whole of a headless run. A question
 // that finds no answer then shows nothing; it reports itself with `fehlt` and is cancelled.
+// While unattended, any dialog that is run modally with exec() (a print dialog, a dialog of
+// a program that asks Qt directly) is also cancelled at once and reported with `fehlt`
+// under its window title, so that nothing waits for a person.
 void unbeaufsichtigt(bool an);
 bool istUnbeaufsichtigt();
 // Records that the dialog `frage` (its title) wanted an answer that nobody gave.
@@ -41,5 +44,17 @@ QString DateinameErfragen(QWidget* eltern, const QString& titel, const QString& 
 // An input box: one line of text; nothing when cancelled.
 std::optional<QString> TextErfragen(QWidget* eltern, const QString& titel, const QString& frage,
                                     const QString& vorgabe = {});
+
+// For a print button, before its print dialog: the path of the PDF to write instead of
+// printing when a project step gave one ("" cancels); unattended without an answer the
+// missing answer is recorded under `titel` and "" (cancel) comes back; nothing when a person
+// is asked, i.e. the caller shows its print dialog.
+std::optional<QString> DruckzielErfragen(const QString& titel);
+
+// Shows a secondary window or dialog window-modal without a nested event loop (no exec()):
+// the call returns at once, so a project replay goes on and addresses its controls as
+// "Fenster.Steuerelement". A QDialog is opened with open() (its finished() signal tells the
+// result); any other window is made window-modal, shown and raised.
+void FensterModalZeigen(QWidget* fenster);
 
 }  // namespace wind

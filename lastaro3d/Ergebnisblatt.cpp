@@ -8,7 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <algorithm>
 #include <optional>
@@ -32,9 +32,9 @@ void ErgebnisbilderMalen(const Zonenlasten& z, const Ansichtswerte& a, const Erg
 
 namespace {
 
-// Sheet layout in points (A4 landscape 842 × 595 pt).
+// Sheet layout in points (A4 landscape 842 × 595 pt); the body starts below the header.
 constexpr double kRand = 28.0;
-constexpr double kSpalteRechts = 640.0;  // input summary and legend
+constexpr double kSpalteRechts = 612.0;  // input summary and legend, from the left margin
 constexpr double kAnsichtBreite = 294.0;
 constexpr double kAbstand = 8.0;
 
@@ -80,9 +80,9 @@ double textzeile(QPainter& p, double x, double y, const QString& text, const QFo
   return m.lineSpacing();
 }
 
-}  // namespace
-
-void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& in) {
+// The body of the sheet below the layer's header: views, key panels, internal pressures, inputs
+// and legend, laid out from the body's top left corner `r`.
+void rumpfZeichnen(QPainter& p, const QRectF& r, const Ergebnisblattinhalt& in) {
   // The pictures on paper have a white button face (no grey panels).
   QPalette papier = in.palette;
   papier.setColor(QPalette::Active, QPalette::Button, Qt::white);
@@ -92,59 +92,45 @@ void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt
   p.setPen(Qt::black);
   p.setRenderHint(QPainter::Antialiasing, true);
 
-  // Title, date and project.
-  const double rechts = breite - kRand;
-  textzeile(p, kRand, kRand, QStringLiteral("Lastaro3D – Windlasten auf Gebäude nach DIN 1055-4"),
-            schriftIn(basis, 13, true));
+  const double links = r.left(), rechts = r.right(), spalteRechts = links + kSpalteRechts;
   const QFont klein = schriftIn(basis, 8);
-  {
-    p.setFont(schriftIn(basis, 9));
-    const QString datum = QStringLiteral("Datum: ") + in.datum.toString(QStringLiteral("dd.MM.yyyy"));
-    p.drawText(QRectF(kRand, kRand, rechts - kRand, 20), Qt::AlignRight | Qt::AlignTop, datum);
-  }
-  textzeile(p, kRand, kRand + 20,
-            QStringLiteral("Projekt: ") +
-                (in.projektdatei.isEmpty() ? QStringLiteral("nicht gespeichert") : in.projektdatei),
-            schriftIn(basis, 9));
-  p.setPen(QPen(Qt::black, 0.6));
-  p.drawLine(QPointF(kRand, kRand + 36), QPointF(rechts, kRand + 36));
 
   // Both building views.
   const bool rueck = in.ansicht.Rueckansicht == 1.0f;
   const QString sicht = rueck ? QStringLiteral(" – Rückansicht") : QStringLiteral(" – Vorderansicht");
-  const double yAnsicht = kRand + 44;
+  const double yAnsicht = r.top();
   const double faktor = kAnsichtBreite / in.groessen[0].breite;
-  const double x2 = kRand + kAnsichtBreite + kAbstand;
-  textzeile(p, kRand, yAnsicht, QStringLiteral("Windrichtung 1: Anströmung der Seite B") + sicht, klein);
+  const double x2 = links + kAnsichtBreite + kAbstand;
+  textzeile(p, links, yAnsicht, QStringLiteral("Windrichtung 1: Anströmung der Seite B") + sicht, klein);
   textzeile(p, x2, yAnsicht, QStringLiteral("Windrichtung 2: Anströmung der Seite L") + sicht, klein);
   const double yBild = yAnsicht + 12;
-  bildEinsetzen(p, in, papier, 0, kRand, yBild, faktor, true);
+  bildEinsetzen(p, in, papier, 0, links, yBild, faktor, true);
   bildEinsetzen(p, in, papier, 1, x2, yBild, kAnsichtBreite / in.groessen[1].breite, true);
 
   // Key panels.
   const double ySchluessel = yBild + in.groessen[0].hoehe * faktor + 8;
-  textzeile(p, kRand, ySchluessel, QStringLiteral("Abmessungen der Lastzonen [m]"), schriftIn(basis, 9, true));
+  textzeile(p, links, ySchluessel, QStringLiteral("Abmessungen der Lastzonen [m]"), schriftIn(basis, 9, true));
   const double yPanel = ySchluessel + 14;
-  bildEinsetzen(p, in, papier, 2, kRand, yPanel, faktor, false);
+  bildEinsetzen(p, in, papier, 2, links, yPanel, faktor, false);
   bildEinsetzen(p, in, papier, 4, x2, yPanel, faktor, false);
 
   // Internal pressure.
   const double yInnen = yPanel + in.groessen[2].hoehe * faktor + 8;
-  textzeile(p, kRand, yInnen, QStringLiteral("Innendruck bei Windanströmung von: [kN/m²]"), schriftIn(basis, 9, true));
+  textzeile(p, links, yInnen, QStringLiteral("Innendruck bei Windanströmung von: [kN/m²]"), schriftIn(basis, 9, true));
   static const char* const kWand[4] = {"vorne", "hinten", "rechts", "links"};
   for (int wand = 0; wand < 4; ++wand)
-    textzeile(p, kRand + wand * 150.0, yInnen + 14,
+    textzeile(p, links + wand * 150.0, yInnen + 14,
               QString::fromUtf8(kWand[wand]) + QStringLiteral(":  ") +
                   QString::fromStdString(Innendrucktext(in.zonenlasten.Innendruck[wand])),
               schriftIn(basis, 9));
 
   // Inputs.
   double y = yAnsicht;
-  y += textzeile(p, kSpalteRechts, y, QStringLiteral("Eingaben"), schriftIn(basis, 10, true)) + 2;
+  y += textzeile(p, spalteRechts, y, QStringLiteral("Eingaben"), schriftIn(basis, 10, true)) + 2;
   for (const auto& [titel, wert] : in.eingaben) {
-    textzeile(p, kSpalteRechts, y, titel, klein);
+    textzeile(p, spalteRechts, y, titel, klein);
     // Long values wrap within the column.
-    const QRectF feld(kSpalteRechts + 78, y, rechts - kSpalteRechts - 78, 100);
+    const QRectF feld(spalteRechts + 78, y, rechts - spalteRechts - 78, 100);
     QRectF belegt;
     p.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, wert, &belegt);
     y += std::max(belegt.height(), QFontMetricsF(klein, p.device()).lineSpacing());
@@ -152,7 +138,7 @@ void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt
 
   // Legend.
   y += 12;
-  y += textzeile(p, kSpalteRechts, y, QStringLiteral("Winddruck [kN/m²]"), schriftIn(basis, 10, true)) + 2;
+  y += textzeile(p, spalteRechts, y, QStringLiteral("Winddruck [kN/m²]"), schriftIn(basis, 10, true)) + 2;
   const std::pair<QColor, QString> legende[3] = {
       {QColor(255, 0, 0), QStringLiteral("Druck")},
       {in.palette.color(QPalette::Active, QPalette::Highlight), QStringLiteral("Sog")},
@@ -160,57 +146,64 @@ void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt
   for (const auto& [farbe, text] : legende) {
     p.setPen(QPen(Qt::black, 0.5));
     p.setBrush(farbe);
-    p.drawRect(QRectF(kSpalteRechts, y + 1, 9, 9));
-    y += textzeile(p, kSpalteRechts + 15, y, text, schriftIn(basis, 9)) + 3;
+    p.drawRect(QRectF(spalteRechts, y + 1, 9, 9));
+    y += textzeile(p, spalteRechts + 15, y, text, schriftIn(basis, 9)) + 3;
   }
   p.restore();
 }
 
-namespace {
-
-QPageLayout blattformat() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+// A failed sheet has always been reported as "<file> kann nicht geschrieben werden."; the cause
+// the file layer found follows as a sentence of its own.
+QString Fehlersatz(const QString& grund) {
+  static const QRegularExpression satz(QStringLiteral("^(.*) kann nicht geschrieben werden \\((.*)\\)\\.$"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = satz.match(grund);
+  if (!m.hasMatch()) return grund;
+  return QStringLiteral("%1 kann nicht geschrieben werden. Ursache: %2.").arg(m.captured(1), m.captured(2));
 }
 
 }  // namespace
 
+wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt) {
+  wind::Blatt blatt(QPageLayout::Landscape);
+  blatt.setzeRaender(QMarginsF(kRand, kRand, kRand, kRand));
+  blatt.setzeSchrift(inhalt.schrift);
+  blatt.setzeDokumentname(QStringLiteral("Lastaro3D Ergebnisblatt"));
+  blatt.setzeKopf({QStringLiteral("Lastaro3D"), QStringLiteral("Windlasten auf Gebäude nach DIN 1055-4"), inhalt.datum,
+                   {QStringLiteral("Projekt: ") +
+                    (inhalt.projektdatei.isEmpty() ? QStringLiteral("nicht gespeichert") : inhalt.projektdatei)}});
+  blatt.festeSeite([inhalt](QPainter& p, const QRectF& r) { rumpfZeichnen(p, r, inhalt); });
+  return blatt;
+}
+
 void ErgebnisblattEinrichten(QPrinter& drucker) {
-  drucker.setPageLayout(blattformat());
+  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
   drucker.setDocName(QStringLiteral("Lastaro3D Ergebnisblatt"));
 }
 
-namespace {
-
-// Paints the sheet on a device whose page is A4 landscape, in points.
-void aufSeite(QPainter& p, const QRectF& seitePunkte, const Ergebnisblattinhalt& inhalt) {
-  p.setWindow(QRect(0, 0, qRound(seitePunkte.width()), qRound(seitePunkte.height())));
-  ErgebnisblattZeichnen(p, seitePunkte.width(), inhalt);
+void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& inhalt) {
+  const wind::Blatt blatt = ErgebnisblattErstellen(inhalt);
+  p.save();
+  p.scale(breite / blatt.seitengroesse().width(), breite / blatt.seitengroesse().width());
+  blatt.seiteMalen(p, 0);
+  p.restore();
 }
 
-}  // namespace
-
 void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt) {
-  QPainter p(&drucker);
-  const QRectF seite = drucker.pageLayout().fullRect(QPageLayout::Point);
-  const QRect geraet = drucker.pageLayout().fullRectPixels(drucker.resolution());
-  p.setViewport(geraet.translated(-drucker.pageLayout().paintRectPixels(drucker.resolution()).topLeft()));
-  aufSeite(p, seite, inhalt);
+  ErgebnisblattErstellen(inhalt).drucken(drucker);
 }
 
 bool ErgebnisblattAlsPdf(const QString& pfad, const Ergebnisblattinhalt& inhalt, QString* fehler) {
-  QPdfWriter pdf(pfad);
-  pdf.setPageLayout(blattformat());
-  pdf.setTitle(QStringLiteral("Lastaro3D Ergebnisblatt"));
-  pdf.setCreator(QStringLiteral("Lastaro3D"));
-  QPainter p;
-  if (!p.begin(&pdf)) {
-    if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
-    return false;
-  }
-  const QRectF seite = pdf.pageLayout().fullRect(QPageLayout::Point);
-  p.setViewport(QRect(0, 0, pdf.width(), pdf.height()));
-  aufSeite(p, seite, inhalt);
-  return p.end();
+  const std::optional<QString> grund = ErgebnisblattErstellen(inhalt).alsPdf(pfad);
+  if (grund && fehler) *fehler = Fehlersatz(*grund);
+  return !grund;
+}
+
+std::optional<QString> ErgebnisblattDruckdialog(QWidget* eltern, const Ergebnisblattinhalt& inhalt) {
+  const std::optional<QString> grund =
+      ErgebnisblattErstellen(inhalt).druckenMitDialog(eltern, QStringLiteral("Ergebnisblatt drucken"));
+  if (!grund) return std::nullopt;
+  return Fehlersatz(*grund);
 }
 
 }  // namespace lastaro3d

@@ -1,9 +1,11 @@
 #pragma once
 // The pictures of the result page on any paint device, and the printable result sheet: one A4
 // landscape page with the inputs, both building views, the zone key panels, the internal
-// pressures and the legend, for the engineer's structural calculation.
+// pressures and the legend, for the engineer's structural calculation. The sheet is a page of
+// fixed layout on the suite's sheet layer, which adds header and "Seite 1 von 1".
 
 #include "Ansicht.h"
+#include "Blatt.h"
 #include "Zonenlasten.h"
 
 #include <QDate>
@@ -12,11 +14,13 @@
 #include <QPalette>
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace lastaro3d {
 
@@ -44,13 +48,21 @@ struct Ergebnisblattinhalt {
   QFont schrift;
 };
 
-// A4 landscape, the margins of the sheet.
+// The sheet on the sheet layer: header "Lastaro3D – …", date, project; one fixed page.
+wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt);
+// A4 landscape without printer margins (the sheet keeps its own), the job name.
 void ErgebnisblattEinrichten(QPrinter& drucker);
-// The sheet on a page `breite` points wide (A4 landscape), the painter's coordinates in points.
+// The whole page (header, body, footer) scaled to a page `breite` units wide (842 for a
+// painter in points).
 void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& inhalt);
-// Prints the sheet on a printer set up by ErgebnisblattEinrichten (and the print dialog).
+// Prints the sheet on a printer (page format and resolution are set here).
 void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt);
-// Writes the sheet as a PDF file; false with the reason when the file cannot be written.
+// Writes the sheet as a PDF file through the checked write: false with a sentence naming the
+// file when it cannot be written (full disk, FIFO, missing folder).
 bool ErgebnisblattAlsPdf(const QString& pfad, const Ergebnisblattinhalt& inhalt, QString* fehler = nullptr);
+// The print dialog "Ergebnisblatt drucken"; a project step's answer is the PDF to write ("" cancels),
+// unattended without an answer nothing is shown and the question is reported as missing.
+// Nothing when printed or cancelled, otherwise why the PDF could not be written.
+std::optional<QString> ErgebnisblattDruckdialog(QWidget* eltern, const Ergebnisblattinhalt& inhalt);
 
 }  // namespace lastaro3d

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace wind {
@@ -108,8 +108,9 @@ std::optional<double> ZahlLesenStreng(std::string_view text) {
 std::string Format(double wert, int w, int d) {
   if (d < 0) d = 0;
   if (!std::isfinite(wert)) wert = 0.0;
-  // The exact decimal expansion of the binary value (glibc prints it exactly), then rounding
-  // half away from zero on the digits.
+  // The exact decimal expansion of the binary value, then rounding half away from zero on the
+  // digits. to_chars writes it exactly and, unlike printf, always with a "." whatever the
+  // locale's decimal separator.
   const bool negativ = std::signbit(wert);
   const double betrag = std::fabs(wert);
   // A double m·2^(e-53) has at most 53 - e fractional decimal digits: enough for its exact
@@ -118,8 +119,10 @@ std::string Format(double wert, int w, int d) {
   std::frexp(betrag, &exponent);
   const int genau = std::max(d + 1, 53 - exponent);
   std::vector<char> puffer(static_cast<std::size_t>(genau) + 320);
-  std::snprintf(puffer.data(), puffer.size(), "%.*f", genau, betrag);
-  std::string ziffern(puffer.data());
+  const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), betrag,
+                                      std::chars_format::fixed, genau);
+  std::string ziffern(puffer.data(), ergebnis.ptr);
+  if (ziffern.find('.') == std::string::npos) ziffern += '.';
   const std::size_t punkt = ziffern.find('.');
   std::string ganz = ziffern.substr(0, punkt);
   std::string bruch = ziffern.substr(punkt + 1);
@@ -146,6 +149,61 @@ std::string Format(double wert, int w, int d) {
   if (static_cast<int>(text.size()) < w)
     text.insert(text.begin(), static_cast<std::size_t>(w) - text.size(), ' ');
   return text;
+}
+
+std::string FormatMuster(double wert, std::string_view muster) {
+  std::size_t nachkomma = 0;
+  const bool gueltig = muster == "0" || (muster.size() > 2 && muster.substr(0, 2) == "0." &&
+                                         muster.find_first_not_of('0', 2) == std::string_view::npos);
+  if (!gueltig) throw std::invalid_argument("Zahlenformat " + std::string(muster));
+  if (muster.size() > 2) nachkomma = muster.size() - 2;
+  return Format(wert, 0, static_cast<int>(nachkomma));
+}
+
+std::string FormatKurz(double wert, int nachkomma) {
+  if (nachkomma < 0) nachkomma = 0;
+  if (!std::isfinite(wert) || wert == 0.0) return "0";
+  // Shortest digits that read back as the value: d.ddd e±x.
+  char puffer[64];
+  const auto [ende, fehler] =
+      std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific);
+  if (fehler != std::errc{}) return "0";
+  const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
+  const std::size_t e = text.find('e');
+  std::string ziffern;
+  for (char c : text.substr(0, e))
+    if (c != '.') ziffern += c;
+  const long exponent = std::strtol(std::string(text.substr(e + 1)).c_str(), nullptr, 10);
+  // The value is 0.ziffern · 10^(exponent + 1); the digits kept are those down to 10^-nachkomma.
+  const long behalten = exponent + 1 + nachkomma;
+  std::string stellen;  // the value times 10^nachkomma, as an integer
+  if (behalten >= static_cast<long>(ziffern.size())) {
+    stellen = ziffern + std::string(static_cast<std::size_t>(behalten) - ziffern.size(), '0');
+  } else if (behalten >= 0) {
+    const std::size_t k = static_cast<std::size_t>(behalten);
+    stellen = ziffern.substr(0, k);
+    const char naechste = ziffern[k];
+    const bool mehr = ziffern.find_first_not_of('0', k + 1) != std::string::npos;
+    const bool ungerade = !stellen.empty() && (stellen.back() - '0') % 2 == 1;
+    if (naechste > '5' || (naechste == '5' && (mehr || ungerade))) {
+      int i = static_cast<int>(stellen.size()) - 1;
+      while (i >= 0 && stellen[static_cast<std::size_t>(i)] == '9') stellen[static_cast<std::size_t>(i--)] = '0';
+      if (i >= 0)
+        ++stellen[static_cast<std::size_t>(i)];
+      else
+        stellen.insert(stellen.begin(), '1');
+    }
+  }
+  // else: below half a unit of the last place, rounds to zero.
+  if (stellen.find_first_not_of('0') == std::string::npos) return "0";
+  const std::size_t n = static_cast<std::size_t>(nachkomma);
+  if (stellen.size() <= n) stellen.insert(stellen.begin(), n + 1 - stellen.size(), '0');
+  std::string ganz = stellen.substr(0, stellen.size() - n);
+  std::string bruch = stellen.substr(stellen.size() - n);
+  while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();
+  std::string ergebnis = std::signbit(wert) ? "-" + ganz : ganz;
+  if (!bruch.empty()) ergebnis += "." + bruch;
+  return ergebnis;
 }
 
 double SingleAlsDezimal(float wert) {

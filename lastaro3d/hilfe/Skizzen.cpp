@@ -426,7 +426,13 @@ void dachformen(QPainter& p) {
   }
 }
 
-const Skizze kSkizzen[] = {
+struct Eintrag {
+  const char* name;
+  QSizeF groesse;  // points
+  void (*zeichnen)(QPainter&);
+};
+
+const Eintrag kSkizzen[] = {
     {"dachformen", {kDachskizzeBreite * 0.85 * 2.0 + 30.0, kDachskizzeHoehe * 0.85 + 16.0}, dachformen},
     {"traufen", {4.0 * 117.0, 120.0}, traufen},
     {"waende", {468.0, 212.0}, waende},
@@ -437,10 +443,10 @@ const Skizze kSkizzen[] = {
 
 }  // namespace
 
-const Skizze* SkizzeFinden(QStringView name) {
-  for (const Skizze& s : kSkizzen)
-    if (name == QLatin1StringView(s.name)) return &s;
-  return nullptr;
+wind::Skizzen Skizzen() {
+  wind::Skizzen alle;
+  for (const Eintrag& s : kSkizzen) alle[QString::fromLatin1(s.name)] = {s.groesse, s.zeichnen};
+  return alle;
 }
 
 }  // namespace lastaro3d

@@ -1,0 +1,188 @@
+#include "Blatt.h"
+#include "Dialoge.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+bool popplerDa() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+// The text of page `seite` (1-based) of `pdf`, as pdftotext lays it out.
+QString seitentext(const QString& pdf, int seite) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite),
+                                        QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
+  p.waitForFinished(20000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A table of `n` rows "Zeile-1" … on a portrait sheet with a header of one further line.
+wind::Blatt tabellenblatt(int n) {
+  wind::Blatt b;
+  b.setzeKopf({QStringLiteral("Testprogramm"), QStringLiteral("Tabellenblatt"), QDate(2026, 1, 2),
+               {QStringLiteral("Projekt: Halle 3")}});
+  b.ueberschrift(QStringLiteral("Ergebnisse"));
+  b.text(QStringLiteral("Die Tabelle reicht über mehrere Seiten."));
+  wind::Tabelle t;
+  t.spalten = {{QStringLiteral("Nr"), 40, Qt::AlignRight},
+               {QStringLiteral("Bezeichnung"), 0, Qt::AlignLeft},
+               {QStringLiteral("Wert [kN/m²]"), 90, Qt::AlignRight}};
+  for (int i = 1; i <= n; ++i)
+    t.zeilen << QStringList{QString::number(i), QStringLiteral("Zeile-%1").arg(i), QString::number(i * 0.25, 'f', 2)};
+  b.tabelle(t);
+  return b;
+}
+
+}  // namespace
+
+// Rows flow over three pages: every page has the header, the table's header row and
+// "Seite n von 3"; each row appears once, in order.
+TEST(Blatt, TabelleUeberDreiSeiten) {
+  if (!popplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const wind::Blatt b = tabellenblatt(120);
+  ASSERT_EQ(b.seitenzahl(), 3);
+  QTemporaryDir ordner;
+  const QString pdf = ordner.filePath(QStringLiteral("tabelle.pdf"));
+  ASSERT_EQ(b.alsPdf(pdf), std::nullopt);
+
+  QList<int> zeilen;
+  for (int s = 1; s <= 3; ++s) {
+    const QString text = seitentext(pdf, s);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 3").arg(s)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Testprogramm – Tabellenblatt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Datum: 02.01.2026")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Projekt: Halle 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bezeichnung")) && text.contains(QStringLiteral("Wert [kN/m²]")));
+    EXPECT_EQ(text.contains(QStringLiteral("Ergebnisse")), s == 1);
+    for (const auto& m : QRegularExpression(QStringLiteral("Zeile-(\\d+)")).globalMatch(text))
+      zeilen << m.captured(1).toInt();
+  }
+  QList<int> soll;
+  for (int i = 1; i <= 120; ++i) soll << i;
+  EXPECT_EQ(zeilen, soll);
+  EXPECT_TRUE(seitentext(pdf, 4).isEmpty());
+}
+
+// Picture callbacks get the rect they were placed at, in points, on every output; an oversize
+// picture shrinks to the body; a fixed page gets the whole body and stands alone.
+TEST(Blatt, ZeichnungErhaeltIhrRechteck) {
+  struct Aufruf {
+    QRectF rect;
+    QRectF aufGeraetInZoll;  // the rect on the device, in inches from the paper's corner
+    int dpi;
+  };
+  QList<Aufruf> aufrufe;
+  auto aufzeichnen = [&aufrufe](QPainter& p, const QRectF& r) {
+    const double dpi = p.device()->logicalDpiX();
+    const QRectF g = p.combinedTransform().mapRect(r);
+    aufrufe << Aufruf{r, QRectF(g.topLeft() / dpi, g.size() / dpi), p.device()->logicalDpiY()};
+    p.fillRect(r, Qt::red);
+  };
+  wind::Blatt b(QPageLayout::Landscape);
+  b.setzeKopf({QStringLiteral("Test"), QStringLiteral("Bilder"), QDate(2026, 1, 2), {}});
+  b.ueberschrift(QStringLiteral("Ansicht"));
+  b.zeichnung(QSizeF(200, 100), aufzeichnen);
+  b.zeichnung(QSizeF(4000, 100), aufzeichnen);
+  b.text(QStringLiteral("vor der festen Seite"));
+  b.festeSeite(aufzeichnen);
+  b.text(QStringLiteral("nach der festen Seite"));
+  ASSERT_EQ(b.seitenzahl(), 3);
+  const QRectF rumpf = b.rumpf();
+  EXPECT_EQ(b.seitengroesse(), QSizeF(842, 595));
+
+  ASSERT_FALSE(b.pdf().isEmpty());
+  ASSERT_EQ(aufrufe.size(), 3);
+  EXPECT_EQ(aufrufe[0].rect.size(), QSizeF(200, 100));
+  EXPECT_EQ(aufrufe[0].rect.left(), rumpf.left());
+  EXPECT_GT(aufrufe[0].rect.top(), rumpf.top() + 10);  // below the heading
+  EXPECT_DOUBLE_EQ(aufrufe[1].rect.width(), rumpf.width());
+  EXPECT_DOUBLE_EQ(aufrufe[1].rect.height(), 100 * rumpf.width() / 4000);
+  EXPECT_GE(aufrufe[1].rect.top(), aufrufe[0].rect.bottom());
+  EXPECT_EQ(aufrufe[2].rect, rumpf);
+  // Point-size fonts of a chart keep their size only at 72 dpi.
+  for (const Aufruf& a : aufrufe) EXPECT_EQ(a.dpi, 72);
+
+  // A printer of high resolution: the same rects at the same place on paper.
+  QTemporaryDir ordner;
+  const QList<Aufruf> pdfAufrufe = aufrufe;
+  aufrufe.clear();
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(ordner.filePath(QStringLiteral("gedruckt.pdf")));
+  b.drucken(drucker);
+  ASSERT_EQ(aufrufe.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(aufrufe[i].rect, pdfAufrufe[i].rect);
+    EXPECT_EQ(aufrufe[i].dpi, 72);
+    const QRectF soll(aufrufe[i].rect.topLeft() / 72, aufrufe[i].rect.size() / 72);
+    EXPECT_NEAR(aufrufe[i].aufGeraetInZoll.left(), soll.left(), 0.01);
+    EXPECT_NEAR(aufrufe[i].aufGeraetInZoll.top(), soll.top(), 0.01);
+    EXPECT_NEAR(aufrufe[i].aufGeraetInZoll.width(), soll.width(), 0.01);
+  }
+
+  // Painted on an image of the page's size in points, the picture covers exactly its rect.
+  aufrufe.clear();
+  QImage seite(842, 595, QImage::Format_RGB32);
+  seite.fill(Qt::white);
+  {
+    QPainter p(&seite);
+    b.seiteMalen(p, 0);
+  }
+  const QRect r = pdfAufrufe[0].rect.toRect();
+  EXPECT_EQ(seite.pixelColor(r.center()), QColor(Qt::red));
+  EXPECT_EQ(seite.pixelColor(r.right() + 3, r.center().y()), QColor(Qt::white));
+}
+
+// The print dialog never waits unattended: a project step's answer is the PDF to write, ""
+// cancels, no answer is reported as missing; the preview likewise.
+TEST(Blatt, DruckdialogNimmtDieAntwort) {
+  namespace antwort = wind::Dialogantwort;
+  const wind::Blatt b = tabellenblatt(60);
+  QTemporaryDir ordner;
+  const QString pdf = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+  antwort::unbeaufsichtigt(true);
+  antwort::setzen(pdf);
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_TRUE(QFile(pdf).size() > 1000);
+  EXPECT_FALSE(antwort::nehmen());
+
+  antwort::setzen(QString());
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_EQ(antwort::fehlendeNehmen(), std::nullopt);
+
+  antwort::setzen(QStringLiteral("/dev/full"));
+  const auto fehler = b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken"));
+  ASSERT_TRUE(fehler);
+  EXPECT_TRUE(fehler->contains(QStringLiteral("/dev/full")));
+
+  EXPECT_EQ(b.druckenMitDialog(nullptr, QStringLiteral("Blatt drucken")), std::nullopt);
+  EXPECT_EQ(antwort::fehlendeNehmen(), QStringLiteral("Blatt drucken"));
+  b.vorschau(nullptr, QStringLiteral("Seitenansicht"));
+  EXPECT_EQ(antwort::fehlendeNehmen(), QStringLiteral("Seitenansicht"));
+  antwort::unbeaufsichtigt(false);
+
+  // The preview shows the sheet's pages.
+  std::unique_ptr<QPrintPreviewWidget> vorschau(b.vorschauWidget(nullptr));
+  vorschau->updatePreview();
+  EXPECT_EQ(vorschau->pageCount(), b.seitenzahl());
+  EXPECT_EQ(b.seitenzahl(), 2);
+}
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
