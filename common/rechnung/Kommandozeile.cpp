@@ -78,7 +78,7 @@ std::string Hilfetext(const std::string& name, const std::string& befehl, bool a
        "\n"
        "Rückgabewert von --calc: 0 berechnet, 2 Projektdatei (eine davon) nicht verwendbar,\n"
        "1 interner Fehler";
-  t += ausgaben ? ",\n3 Ergebnisdatei nicht schreibbar.\n" : ".\n";
+  t += ausgaben ? ", 3 Ergebnisdatei nicht schreibbar.\n" : ".\n";
   return t;
 }
 
