@@ -67,7 +67,8 @@ bool Eingabepruefung::eventFilter(QObject* objekt, QEvent* ereignis) {
   const QString text = taste->text();
   if (text.isEmpty()) return false;
   if (taste->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-  if (text.size() == 1 && text[0].unicode() < 0x20) return false;  // backspace, Tab, Escape
+  // Keys that type nothing pass: backspace, Tab, Escape, Delete ("\x7f").
+  if (text.size() == 1 && !text[0].isPrint()) return false;
   if (text == QStringLiteral(",")) {
     QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
     QCoreApplication::sendEvent(feld, &punkt);

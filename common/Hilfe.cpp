@@ -8,6 +8,21 @@
 #include <QUrl>
 
 namespace wind {
+namespace {
+
+bool desktopOeffnet(const QUrl& url) {
+  // Headless runs and tests never start a viewer.
+  return Meldungsdienst::zeichnetAuf() || QDesktopServices::openUrl(url);
+}
+
+Anzeiger& anzeiger() {
+  static Anzeiger a = desktopOeffnet;
+  return a;
+}
+
+}  // namespace
+
+void HilfeAnzeigerSetzen(Anzeiger a) { anzeiger() = a ? std::move(a) : Anzeiger(desktopOeffnet); }
 
 QString HilfeFinden(const QString& datei, const QStringList& weitereOrdner) {
   QStringList ordner{QDir::currentPath()};
@@ -23,11 +38,16 @@ QString HilfeFinden(const QString& datei, const QStringList& weitereOrdner) {
 bool HilfeOeffnen(QWidget* eltern, const QString& datei, const QString& fehlertext,
                   const QStringList& weitereOrdner) {
   const QString pfad = HilfeFinden(datei, weitereOrdner);
-  // Headless runs and tests never start a viewer; the file must still be there.
-  const bool geoeffnet = !pfad.isEmpty() && (Meldungsdienst::zeichnetAuf() ||
-                                             QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)));
-  if (!geoeffnet) Meldungsdienst::zeigen(eltern, fehlertext, MeldungsArt::Fehler);
-  return geoeffnet;
+  if (pfad.isEmpty()) {
+    Meldungsdienst::zeigen(eltern, fehlertext, MeldungsArt::Fehler);
+    return false;
+  }
+  if (!anzeiger()(QUrl::fromLocalFile(pfad))) {
+    Meldungsdienst::zeigen(eltern, QString::fromUtf8(kKeinPdfAnzeiger).arg(QDir::toNativeSeparators(pfad)),
+                           MeldungsArt::Fehler);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace wind

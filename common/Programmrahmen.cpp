@@ -1,17 +1,34 @@
 #include "Programmrahmen.h"
 
 #include "Dialoge.h"
+#include "Fenster.h"
 #include "Kommandozeile.h"
 #include "Meldungen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QThread>
+#include <QThreadPool>
 #include <cstdio>
+#include <deque>
+#include <tuple>
 #include <exception>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace wind {
 namespace {
@@ -30,22 +47,34 @@ void meldungenZeigen(QWidget* eltern, const QList<Meldung>& meldungen) {
   for (const Meldung& m : meldungen) Meldungsdienst::zeigen(eltern, m.text, MeldungsArt::Information, m.titel);
 }
 
-}  // namespace
+// Unattended for the lifetime of the object; the previous mode afterwards.
+class Unbeaufsichtigt {
+ public:
+  Unbeaufsichtigt() : vorher_(Dialogantwort::istUnbeaufsichtigt()) { Dialogantwort::unbeaufsichtigt(true); }
+  ~Unbeaufsichtigt() { Dialogantwort::unbeaufsichtigt(vorher_); }
+  Unbeaufsichtigt(const Unbeaufsichtigt&) = delete;
+  Unbeaufsichtigt& operator=(const Unbeaufsichtigt&) = delete;
 
-std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
-                                                        const QString& pfad,
-                                                        const std::function<void(QWidget*)>& danach) {
-  auto gelesen = ProjektLesen(pfad, programm.name);
-  if (auto* f = std::get_if<ProjektFehler>(&gelesen)) return *f;
-  const Projekt& projekt = std::get<Projekt>(gelesen);
+ private:
+  bool vorher_;
+};
 
-  Meldungsdienst::Aufzeichnung aufzeichnung;
-  std::unique_ptr<QWidget> haupt = programm.erstellen();
+// Replays `projekt` in `haupt` (a window in its start-up state) and builds the document of
+// --calc; `aufzeichnung` has recorded since before the window was made.
+std::variant<QJsonObject, ProjektFehler> rechnenIn(const Programm& programm, QWidget* haupt,
+                                                   const Projekt& projekt, const QString& pfad,
+                                                   const std::function<void(QWidget*)>& danach,
+                                                   const Meldungsdienst::Aufzeichnung& aufzeichnung) {
+  Unbeaufsichtigt unbeaufsichtigt;
+  Dialogantwort::fehlendeNehmen();
   haupt->setProperty(kProjektdateiEigenschaft, pfad);
-  Projekttreiber treiber(programm.fenster(haupt.get()));
+  Projekttreiber treiber(programm.fenster(haupt));
   if (auto fehler = treiber.abspielen(projekt, pfad)) return *fehler;
-  programm.weiterrechnen(haupt.get());
-  if (danach) danach(haupt.get());
+  programm.weiterrechnen(haupt);
+  if (auto frage = Dialogantwort::fehlendeNehmen())
+    return ProjektFehler{pfad, 0, {},
+                         QStringLiteral("Der Dialog „%1“ wartet auf eine Antwort, die die Datei nicht gibt.").arg(*frage)};
+  if (danach) danach(haupt);
 
   QJsonArray meldungen;
   for (const Meldung& m : aufzeichnung.meldungen())
@@ -55,22 +84,250 @@ std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm
   ausgabe[QStringLiteral("version")] = kProjektVersion;
   ausgabe[QStringLiteral("meldungen")] = meldungen;
   ausgabe[QStringLiteral("fenster")] = treiber.fensterZustand();
-  ausgabe[QStringLiteral("ergebnisse")] = programm.ergebnisse(haupt.get());
+  ausgabe[QStringLiteral("ergebnisse")] = programm.ergebnisse(haupt);
   return ausgabe;
 }
 
+// One line of a batch run, with its newline.
+QByteArray stapelzeile(const QString& datei, const std::variant<QJsonObject, ProjektFehler>& ergebnis) {
+  QJsonObject zeile;
+  if (const auto* o = std::get_if<QJsonObject>(&ergebnis)) {
+    zeile = *o;
+  } else {
+    QString satz = std::get<ProjektFehler>(ergebnis).satz();
+    satz.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    zeile[QStringLiteral("fehler")] = satz;
+  }
+  zeile[QStringLiteral("datei")] = datei;
+  return QJsonDocument(zeile).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray internerFehler(const QString& datei, const QString& grund) {
+  return stapelzeile(datei, ProjektFehler{datei, 0, {}, QStringLiteral("interner Fehler: %1").arg(grund)});
+}
+
+// A batch file in this process: a fresh window; the exit status of the file and its line.
+std::pair<int, QByteArray> stapeldateiRechnen(const Programm& programm, const Dateiargument& d,
+                                              QWidget* vorlage, const Meldungsdienst::Aufzeichnung* seitStart) {
+  if (d.problem) return {2, stapelzeile(d.pfad, ProjektFehler{d.pfad, 0, {}, *d.problem})};
+  try {
+    std::variant<QJsonObject, ProjektFehler> ergebnis;
+    if (vorlage) {
+      auto gelesen = ProjektLesen(d.pfad, programm.name);
+      if (auto* f = std::get_if<ProjektFehler>(&gelesen))
+        ergebnis = *f;
+      else
+        ergebnis = rechnenIn(programm, vorlage, std::get<Projekt>(gelesen), d.pfad, {}, *seitStart);
+    } else {
+      ergebnis = ProjektRechnen(programm, d.pfad);
+    }
+    return {std::holds_alternative<QJsonObject>(ergebnis) ? 0 : 2, stapelzeile(d.pfad, ergebnis)};
+  } catch (const std::exception& e) {
+    return {1, internerFehler(d.pfad, QString::fromLocal8Bit(e.what()))};
+  } catch (...) {
+    return {1, internerFehler(d.pfad, QStringLiteral("unbekannte Ausnahme"))};
+  }
+}
+
+#ifdef Q_OS_UNIX
+// Forking is safe only while no other thread could hold a lock the child would need. Qt's
+// pool threads (image conversions of the drawing) are ended first; an ended thread may take
+// a moment to leave /proc.
+bool einzigerThread() {
+  if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+  for (int versuch = 0; versuch < 200; ++versuch) {
+    if (QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1)
+      return true;
+    QThread::msleep(1);
+  }
+  return false;
+}
+
+bool allesSchreiben(int fd, const QByteArray& daten) {
+  const char* p = daten.constData();
+  qsizetype rest = daten.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    rest -= n;
+  }
+  return true;
+}
+
+struct Kind {
+  QString datei;
+  pid_t pid = -1;
+  int fd = -1;  // read end of the child's pipe, -1 once it is closed
+  QByteArray daten;
+  int status = 0;
+};
+
+// Reads what is there; at the end of the pipe collects the child and judges its line.
+void kindLesen(Kind& k) {
+  char puffer[65536];
+  const ssize_t n = ::read(k.fd, puffer, sizeof puffer);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n > 0) {
+    k.daten.append(puffer, n);
+    return;
+  }
+  ::close(k.fd);
+  k.fd = -1;
+  int st = 0;
+  while (::waitpid(k.pid, &st, 0) < 0 && errno == EINTR) {
+  }
+  const bool beendet = WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == 1 || WEXITSTATUS(st) == 2);
+  if (beendet && k.daten.endsWith('\n') && k.daten.count('\n') == 1) {
+    k.status = WEXITSTATUS(st);
+    return;
+  }
+  k.status = 1;
+  k.daten = internerFehler(k.datei, WIFSIGNALED(st) ? QStringLiteral("Signal %1").arg(WTERMSIG(st))
+                                                    : QStringLiteral("Rückgabewert %1").arg(WEXITSTATUS(st)));
+}
+#endif
+
+}  // namespace
+
+std::unique_ptr<QWidget> FensterErstellen(const Programm& programm) {
+  std::unique_ptr<QWidget> haupt = programm.erstellen();
+  for (const QString& name : {programm.oeffnenKnopf, programm.speichernKnopf}) {
+    if (name.isEmpty()) continue;
+    if (auto* k = haupt->findChild<QPushButton*>(name)) k->setProperty(kFragtEigenschaft, QString::fromLatin1(kFragtDatei));
+  }
+  return haupt;
+}
+
+std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
+                                                        const QString& pfad,
+                                                        const std::function<void(QWidget*)>& danach) {
+  auto gelesen = ProjektLesen(pfad, programm.name);
+  if (auto* f = std::get_if<ProjektFehler>(&gelesen)) return *f;
+  Meldungsdienst::Aufzeichnung aufzeichnung;
+  std::unique_ptr<QWidget> haupt = FensterErstellen(programm);
+  return rechnenIn(programm, haupt.get(), std::get<Projekt>(gelesen), pfad, danach, aufzeichnung);
+}
+
+Dateiargument DateiargumentLesen(const std::string& bytes) {
+  const QByteArray b = QByteArray::fromStdString(bytes);
+  Dateiargument a{QFile::decodeName(b), std::nullopt};
+  if (QFile::encodeName(a.pfad) != b)
+    a.problem = QStringLiteral("Der Dateiname ist kein gültiger UTF-8-Text und kann nicht gelesen werden.");
+  return a;
+}
+
+int StapelRechnen(const Programm& programm, const QList<Dateiargument>& dateien,
+                  const std::function<void(const QByteArray& zeile)>& zeile, bool abzweigen) {
+  int ergebnis = 0;
+  auto merken = [&](int status) {
+    if (status == 1) ergebnis = 1;
+    else if (status == 2 && ergebnis == 0) ergebnis = 2;
+  };
+  qsizetype naechste = 0;
+#ifdef Q_OS_UNIX
+  // The first file runs here: its lines are the same either way, and it fills the caches of
+  // fonts, glyphs and icons that every child then inherits instead of filling its own.
+  for (; naechste < dateien.size() && naechste < 1; ++naechste) {
+    const auto [status, text] = stapeldateiRechnen(programm, dateien[naechste], nullptr, nullptr);
+    merken(status);
+    zeile(text);
+  }
+  if (abzweigen && naechste < dateien.size() && einzigerThread()) {
+    // The start-up window is made once; each child replays one file in its copy of it and
+    // exits without tearing anything down.
+    Meldungsdienst::Aufzeichnung seitStart;
+    std::unique_ptr<QWidget> vorlage = FensterErstellen(programm);
+#ifdef __GLIBC__
+    // Memory freed by the first file goes back to the system: a child then fills fresh pages
+    // instead of copying the parent's.
+    malloc_trim(0);
+#endif
+    const std::size_t parallel = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::deque<Kind> laufend;
+    bool gescheitert = false;
+    while (!laufend.empty() || (!gescheitert && naechste < dateien.size())) {
+      while (!gescheitert && laufend.size() < parallel && naechste < dateien.size()) {
+        const Dateiargument& d = dateien[naechste];
+        Kind k;
+        k.datei = d.pfad;
+        if (d.problem) {
+          std::tie(k.status, k.daten) = stapeldateiRechnen(programm, d, nullptr, nullptr);
+          laufend.push_back(std::move(k));
+          ++naechste;
+          continue;
+        }
+        int rohr[2];
+        if (::pipe2(rohr, O_CLOEXEC) != 0) {
+          gescheitert = true;
+          break;
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+          ::close(rohr[0]);
+          for (const Kind& anderes : laufend)
+            if (anderes.fd >= 0) ::close(anderes.fd);
+          const auto [status, text] = stapeldateiRechnen(programm, d, vorlage.get(), &seitStart);
+          ::_exit(allesSchreiben(rohr[1], text) ? status : 1);
+        }
+        ::close(rohr[1]);
+        if (pid < 0) {
+          ::close(rohr[0]);
+          gescheitert = true;
+          break;
+        }
+        k.pid = pid;
+        k.fd = rohr[0];
+        laufend.push_back(std::move(k));
+        ++naechste;
+      }
+      std::vector<pollfd> warten;
+      std::vector<Kind*> zu;
+      for (Kind& k : laufend)
+        if (k.fd >= 0) {
+          warten.push_back({k.fd, POLLIN, 0});
+          zu.push_back(&k);
+        }
+      if (!warten.empty() && ::poll(warten.data(), warten.size(), -1) > 0) {
+        for (std::size_t i = 0; i < warten.size(); ++i)
+          if (warten[i].revents != 0) kindLesen(*zu[i]);
+      }
+      while (!laufend.empty() && laufend.front().fd < 0) {
+        merken(laufend.front().status);
+        zeile(laufend.front().daten);
+        laufend.pop_front();
+      }
+    }
+  }
+#else
+  Q_UNUSED(abzweigen);
+#endif
+  // One after the other in this process (also what is left when a fork failed).
+  for (; naechste < dateien.size(); ++naechste) {
+    const auto [status, text] = stapeldateiRechnen(programm, dateien[naechste], nullptr, nullptr);
+    merken(status);
+    zeile(text);
+  }
+  return ergebnis;
+}
+
 Projektsteuerung::Projektsteuerung(const Programm& programm)
-    : programm_(programm), hauptfenster_(programm.erstellen()) {
+    : programm_(programm), hauptfenster_(FensterErstellen(programm)) {
   anbinden(hauptfenster_.get());
 }
 
 Projektsteuerung::~Projektsteuerung() = default;
 
 void Projektsteuerung::anbinden(QWidget* fenster) {
-  if (auto* k = fenster->findChild<QPushButton*>(QStringLiteral("B_Projekt_oeffnen")))
-    connect(k, &QPushButton::clicked, this, &Projektsteuerung::oeffnenGeklickt);
-  if (auto* k = fenster->findChild<QPushButton*>(QStringLiteral("B_Projekt_speichern")))
-    connect(k, &QPushButton::clicked, this, &Projektsteuerung::speichernGeklickt);
+  if (programm_.oeffnenKnopf.isEmpty() == false)
+    if (auto* k = fenster->findChild<QPushButton*>(programm_.oeffnenKnopf))
+      connect(k, &QPushButton::clicked, this, &Projektsteuerung::oeffnenGeklickt);
+  if (programm_.speichernKnopf.isEmpty() == false)
+    if (auto* k = fenster->findChild<QPushButton*>(programm_.speichernKnopf))
+      connect(k, &QPushButton::clicked, this, &Projektsteuerung::speichernGeklickt);
 }
 
 bool Projektsteuerung::oeffnen(const QString& pfad) {
@@ -80,10 +337,11 @@ bool Projektsteuerung::oeffnen(const QString& pfad) {
     Meldungsdienst::zeigen(alt, f->satz(), MeldungsArt::Fehler);
     return false;
   }
-  std::unique_ptr<QWidget> neu = programm_.erstellen();
+  std::unique_ptr<QWidget> neu = FensterErstellen(programm_);
   QList<Meldung> unterwegs;
   {
     Meldungsdienst::Aufzeichnung aufzeichnung;
+    Unbeaufsichtigt unbeaufsichtigt;  // the replay asks nobody
     Projekttreiber treiber(programm_.fenster(neu.get()));
     if (auto fehler = treiber.abspielen(std::get<Projekt>(gelesen), pfad)) {
       neu.reset();
@@ -136,30 +394,78 @@ void Projektsteuerung::speichernGeklickt() {
   speichern(pfad);
 }
 
+namespace {
+
+// Why `pfad` cannot take a result file (`ordner`: a folder of pictures), before anything is
+// opened: a path that exists as something else (a FIFO would make the writer wait forever).
+std::optional<QString> zielPruefen(const QString& pfad, bool ordner) {
+  const QFileInfo info(pfad);
+  if (!info.exists()) return std::nullopt;
+  if (ordner && !info.isDir()) return QStringLiteral("%1 ist kein Ordner und wird nicht beschrieben.").arg(pfad);
+  if (!ordner && !info.isFile())
+    return QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht beschrieben.").arg(pfad);
+  return std::nullopt;
+}
+
+// Writes the result files through the program and checks what it claims: a sheet that is
+// not there as a non-empty file, or a picture folder that is not there, is a failure too.
+std::optional<QString> ergebnisdateienSchreiben(const Programm& programm, QWidget* haupt, QString pdf,
+                                               QString bilder) {
+  QStringList fehler;
+  if (auto f = zielPruefen(pdf, false)) {
+    fehler << *f;
+    pdf.clear();
+  }
+  if (auto f = zielPruefen(bilder, true)) {
+    fehler << *f;
+    bilder.clear();
+  }
+  if (pdf.isEmpty() && bilder.isEmpty()) return fehler.join(QLatin1Char(' '));
+  if (auto f = programm.ausgaben(haupt, pdf, bilder)) {
+    fehler << *f;
+  } else {
+    const QFileInfo blatt(pdf);
+    if (!pdf.isEmpty() && !(blatt.isFile() && blatt.size() > 0))
+      fehler << QStringLiteral("%1 wurde nicht geschrieben.").arg(pdf);
+    if (!bilder.isEmpty() && !QFileInfo(bilder).isDir())
+      fehler << QStringLiteral("%1 wurde nicht angelegt.").arg(bilder);
+  }
+  if (fehler.isEmpty()) return std::nullopt;
+  return fehler.join(QLatin1Char(' '));
+}
+
+int nutzungsfehler(const Programm& programm, const std::string& text) {
+  const std::string befehl = programm.befehl.toStdString();
+  std::fprintf(stderr, "%s: %s\n%s --help zeigt die Aufrufe.\n", befehl.c_str(), text.c_str(), befehl.c_str());
+  return 2;
+}
+
+}  // namespace
+
 int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   std::vector<std::string> argumente(argv + 1, argv + argc);
   const Aufruf aufruf = KommandozeileLesen(argumente);
   const std::string name = programm.name.toStdString();
+  const std::string befehl = programm.befehl.toStdString();
   switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
       std::printf("%s %s\n\n%s", name.c_str(), programm.version.toStdString().c_str(),
-                  Hilfetext(name, programm.befehl.toStdString(), bool(programm.ausgaben)).c_str());
+                  Hilfetext(name, befehl, bool(programm.ausgaben)).c_str());
       return 0;
     case Aufruf::Art::Version:
       std::printf("%s %s\n", name.c_str(), programm.version.toStdString().c_str());
       return 0;
     case Aufruf::Art::Fehler:
-      std::fprintf(stderr, "%s: %s\n%s --help zeigt die Aufrufe.\n", programm.befehl.toStdString().c_str(),
-                   aufruf.fehler.c_str(), programm.befehl.toStdString().c_str());
-      return 2;
+      return nutzungsfehler(programm, aufruf.fehler);
     default:
       break;
   }
-  if ((!aufruf.pdf.empty() || !aufruf.bilder.empty()) && !programm.ausgaben) {
-    std::fprintf(stderr, "%s: --pdf und --bilder gibt es hier nicht.\n%s --help zeigt die Aufrufe.\n",
-                 programm.befehl.toStdString().c_str(), programm.befehl.toStdString().c_str());
-    return 2;
-  }
+  if ((!aufruf.pdf.empty() || !aufruf.bilder.empty()) && !programm.ausgaben)
+    return nutzungsfehler(programm, "--pdf und --bilder gibt es hier nicht.");
+  const Dateiargument pdf = DateiargumentLesen(aufruf.pdf), bilder = DateiargumentLesen(aufruf.bilder);
+  if (pdf.problem) return nutzungsfehler(programm, "Der Name nach --pdf ist kein gültiger UTF-8-Text.");
+  if (bilder.problem) return nutzungsfehler(programm, "Der Name nach --bilder ist kein gültiger UTF-8-Text.");
+
   const bool rechnen = aufruf.art == Aufruf::Art::Rechnen;
   if (rechnen) {
     // No display needed: the windows exist but are never shown.
@@ -169,43 +475,53 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(programm.name);
   QApplication::setApplicationVersion(programm.version);
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  AnwendungEinrichten(app);
 
-  const QString datei = QString::fromLocal8Bit(aufruf.datei.c_str());
   if (rechnen) {
+    // Nothing waits for a person: messages are recorded, questions without an answer fail.
     Meldungsdienst::aufzeichnen(true);
+    Dialogantwort::unbeaufsichtigt(true);
+    QList<Dateiargument> dateien;
+    for (const std::string& d : aufruf.dateien) dateien.append(DateiargumentLesen(d));
     try {
-      const QString pdf = QString::fromLocal8Bit(aufruf.pdf.c_str());
-      const QString bilder = QString::fromLocal8Bit(aufruf.bilder.c_str());
+      if (dateien.size() > 1) return StapelRechnen(programm, dateien, schreibeStdout);
+
+      const Dateiargument& datei = dateien.front();
       std::optional<QString> ausgabeFehler;
       auto ausgeben = [&](QWidget* haupt) {
-        if (!pdf.isEmpty() || !bilder.isEmpty()) ausgabeFehler = programm.ausgaben(haupt, pdf, bilder);
+        if (!pdf.pfad.isEmpty() || !bilder.pfad.isEmpty())
+          ausgabeFehler = ergebnisdateienSchreiben(programm, haupt, pdf.pfad, bilder.pfad);
       };
-      auto ergebnis = ProjektRechnen(programm, datei, ausgeben);
+      auto ergebnis = datei.problem ? std::variant<QJsonObject, ProjektFehler>(
+                                          ProjektFehler{datei.pfad, 0, {}, *datei.problem})
+                                    : ProjektRechnen(programm, datei.pfad, ausgeben);
       if (auto* f = std::get_if<ProjektFehler>(&ergebnis)) {
         std::fprintf(stderr, "%s\n", f->satz().toLocal8Bit().constData());
         return 2;
       }
       schreibeStdout(QJsonDocument(std::get<QJsonObject>(ergebnis)).toJson(QJsonDocument::Indented));
       if (ausgabeFehler) {
-        std::fprintf(stderr, "%s: %s\n", programm.befehl.toStdString().c_str(),
-                     ausgabeFehler->toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", befehl.c_str(), ausgabeFehler->toLocal8Bit().constData());
         return 3;
       }
       return 0;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: interner Fehler: %s\n", programm.befehl.toStdString().c_str(), e.what());
+      std::fprintf(stderr, "%s: interner Fehler: %s\n", befehl.c_str(), e.what());
       return 1;
     } catch (...) {
-      std::fprintf(stderr, "%s: interner Fehler\n", programm.befehl.toStdString().c_str());
+      std::fprintf(stderr, "%s: interner Fehler\n", befehl.c_str());
       return 1;
     }
   }
 
   Projektsteuerung steuerung(programm);
   steuerung.hauptfenster()->show();
-  if (!datei.isEmpty()) steuerung.oeffnen(datei);
+  const Dateiargument datei = DateiargumentLesen(aufruf.datei);
+  if (datei.problem)
+    Meldungsdienst::zeigen(steuerung.hauptfenster(), ProjektFehler{datei.pfad, 0, {}, *datei.problem}.satz(),
+                           MeldungsArt::Fehler);
+  else if (!datei.pfad.isEmpty())
+    steuerung.oeffnen(datei.pfad);
   return app.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every program of the suite does with its command line: the window (optionally with a
-// project file applied), --calc, --help, --version; and the project buttons of the window.
+// project file applied), --calc of one or many files, --help, --version; and the project
+// buttons of the window.
 
 #include "Projektdatei.h"
 
@@ -17,6 +18,10 @@ struct Programm {
   QString befehl;   // "lastaro3d"
   QString version;  // "1.0"
   QString dateifilter;  // "Lastaro3D-Projekte (*.json)"
+  // Object names of the main window's buttons that open and save a project ("" when it has
+  // none). The frame connects them and marks them as asking for a file name.
+  QString oeffnenKnopf;
+  QString speichernKnopf;
   // A new main window (with its secondary windows as children) in its start-up state.
   std::function<std::unique_ptr<QWidget>()> erstellen;
   // The program's windows, the main window first.
@@ -32,6 +37,10 @@ struct Programm {
   std::function<std::optional<QString>(QWidget*, const QString& pdf, const QString& bilder)> ausgaben;
 };
 
+// A new main window of `programm` in its start-up state, its open and save buttons marked
+// with the dynamic property kFragtEigenschaft = kFragtDatei.
+std::unique_ptr<QWidget> FensterErstellen(const Programm& programm);
+
 // The main window's dynamic property that holds the path of its project file, set when a
 // project is opened, saved or calculated.
 inline constexpr char kProjektdateiEigenschaft[] = "projektdatei";
@@ -40,10 +49,31 @@ inline constexpr char kProjektdateiEigenschaft[] = "projektdatei";
 int ProgrammAusfuehren(int argc, char** argv, const Programm& programm);
 
 // Applies a project file to a fresh main window, headless: the "ergebnisse" document of
-// --calc, or the error. Used by --calc and by tests.
+// --calc, or the error. Used by --calc and by tests. A dialog that asked for an answer nobody
+// gave (outside the steps, which report it themselves) makes the file unusable.
 std::variant<QJsonObject, ProjektFehler> ProjektRechnen(const Programm& programm,
                                                         const QString& pfad,
                                                         const std::function<void(QWidget*)>& danach = {});
+
+// A file argument as the program sees it: the name decoded from the command line's bytes,
+// or why it cannot be used (a name that is not valid UTF-8).
+struct Dateiargument {
+  QString pfad;
+  std::optional<QString> problem;
+};
+Dateiargument DateiargumentLesen(const std::string& bytes);
+
+// --calc A.json B.json …: every file from the start-up state, one compact JSON line each
+// (in the order given) to `zeile`, with "datei" (the path as given) beside the keys of
+// ProjektRechnen, or "datei" and "fehler" (the one-line reason) for a file that cannot be
+// used. The first file is computed here in a fresh window (it also fills the font and icon
+// caches); each further file in a child process forked from one start-up window, as many
+// at a time as there are cores; where that is not possible (no fork, threads running), one
+// after the other in fresh windows (`abzweigen` false forces this). The lines are the same
+// either way. Returns the exit status: 0 all computed,
+// 2 a file unusable, 1 an internal failure of a file.
+int StapelRechnen(const Programm& programm, const QList<Dateiargument>& dateien,
+                  const std::function<void(const QByteArray& zeile)>& zeile, bool abzweigen = true);
 
 // Owns the main window of a run; opens projects into a fresh window and saves them.
 class Projektsteuerung : public QObject {

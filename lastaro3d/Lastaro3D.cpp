@@ -12,6 +12,8 @@ const wind::Programm& Programm() {
       QStringLiteral("lastaro3d"),
       QStringLiteral("1.0"),
       QStringLiteral("Lastaro3D-Projekte (*.json)"),
+      QStringLiteral("B_Projekt_oeffnen"),
+      QStringLiteral("B_Projekt_speichern"),
       [] { return std::unique_ptr<QWidget>(ErstelleLastaro3D().release()); },
       [](QWidget* w) {
         auto* f = static_cast<TForm1*>(w);

@@ -10,6 +10,8 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
     a.fehler = std::move(text);
     return a;
   };
+  bool rechnen = false;
+  std::vector<std::string> dateien;
   bool nurDateien = false;  // after "--" every argument is a file name
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& arg = argumente[i];
@@ -24,12 +26,10 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
       a.art = Aufruf::Art::Version;
       return a;
     } else if (!nurDateien && arg == "--calc") {
-      if (aufruf.art == Aufruf::Art::Rechnen || !aufruf.datei.empty())
-        return fehler("Es kann nur eine Projektdatei angegeben werden.");
+      if (rechnen) return fehler("--calc kann nur einmal angegeben werden.");
       if (i + 1 >= argumente.size() || argumente[i + 1].empty())
         return fehler("--calc erwartet eine Projektdatei.");
-      aufruf.art = Aufruf::Art::Rechnen;
-      aufruf.datei = argumente[++i];
+      rechnen = true;
     } else if (!nurDateien && (arg == "--pdf" || arg == "--bilder")) {
       std::string& ziel = arg == "--pdf" ? aufruf.pdf : aufruf.bilder;
       if (!ziel.empty()) return fehler(arg + " kann nur einmal angegeben werden.");
@@ -39,11 +39,24 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
     } else if (!nurDateien && arg.size() > 1 && arg[0] == '-') {
       return fehler("Unbekannte Option: " + arg);
     } else {
-      if (!aufruf.datei.empty()) return fehler("Es kann nur eine Projektdatei angegeben werden.");
-      aufruf.datei = arg;
+      dateien.push_back(arg);
     }
   }
-  if ((!aufruf.pdf.empty() || !aufruf.bilder.empty()) && aufruf.art != Aufruf::Art::Rechnen)
+  if (rechnen) {
+    // With --calc every other argument is a project file, computed one after the other.
+    for (const std::string& d : dateien)
+      if (d.empty()) return fehler("--calc erwartet eine Projektdatei.");
+    if (dateien.empty()) return fehler("--calc erwartet eine Projektdatei.");
+    if (dateien.size() > 1 && (!aufruf.pdf.empty() || !aufruf.bilder.empty()))
+      return fehler("--pdf und --bilder gibt es nur mit einer Projektdatei.");
+    aufruf.art = Aufruf::Art::Rechnen;
+    aufruf.datei = dateien.front();
+    aufruf.dateien = std::move(dateien);
+    return aufruf;
+  }
+  if (dateien.size() > 1) return fehler("Es kann nur eine Projektdatei angegeben werden.");
+  if (!dateien.empty()) aufruf.datei = dateien.front();
+  if (!aufruf.pdf.empty() || !aufruf.bilder.empty())
     return fehler("--pdf und --bilder gibt es nur zusammen mit --calc.");
   return aufruf;
 }
@@ -57,11 +70,15 @@ std::string Hilfetext(const std::string& name, const std::string& befehl, bool a
   if (ausgaben)
     t += "      --pdf AUSGABE.pdf        dazu das Ergebnisblatt als PDF schreiben\n"
          "      --bilder ORDNER          dazu die Bilder der Ergebnisseite als PNG schreiben\n";
+  t += "  " + befehl + " --calc A.json B.json ...\n"
+       "                             jede Datei von den Startwerten aus rechnen, je Datei eine\n"
+       "                             JSON-Zeile mit \"datei\" (bei unbrauchbarer Datei mit \"fehler\")\n";
   t += "  " + befehl + " --help           diese Hilfe\n"
        "  " + befehl + " --version        Version ausgeben\n"
        "\n"
-       "Rückgabewert von --calc: 0 berechnet, 2 Projektdatei nicht verwendbar, 1 interner Fehler";
-  t += ausgaben ? ",\n3 Ergebnisdatei nicht schreibbar.\n" : ".\n";
+       "Rückgabewert von --calc: 0 berechnet, 2 Projektdatei (eine davon) nicht verwendbar,\n"
+       "1 interner Fehler";
+  t += ausgaben ? ", 3 Ergebnisdatei nicht schreibbar.\n" : ".\n";
   return t;
 }
 

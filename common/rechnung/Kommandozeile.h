@@ -4,6 +4,7 @@
 //   prog FILE.json       the window, then FILE's inputs applied
 //   prog --calc FILE     no window: apply FILE, compute, print the results as JSON
 //        [--pdf OUT.pdf] [--bilder DIR]   and write the result sheet / the result pictures
+//   prog --calc A B …    each file from the start-up state, one JSON line per file
 //   prog --help | --version
 
 #include <string>
@@ -14,10 +15,11 @@ namespace wind {
 struct Aufruf {
   enum class Art { Fenster, Hilfe, Version, Rechnen, Fehler };
   Art art = Art::Fenster;
-  std::string datei;   // project file for Fenster (may be empty) and Rechnen
+  std::string datei;   // project file for Fenster (may be empty); the first file for Rechnen
+  std::vector<std::string> dateien;  // Rechnen: every project file, in the order given
   std::string fehler;  // for Art::Fehler: what is wrong, one German line
-  std::string pdf;     // --pdf: the result sheet as PDF (with --calc only)
-  std::string bilder;  // --bilder: folder for the result pictures as PNG (with --calc only)
+  std::string pdf;     // --pdf: the result sheet as PDF (with --calc and one file only)
+  std::string bilder;  // --bilder: folder for the result pictures as PNG (with --calc and one file only)
 };
 
 // `argumente` without the program name.

@@ -13,6 +13,7 @@ struct Fall {
   std::string datei;
   std::string pdf = {}, bilder = {};
   std::string fehler = {};  // for Art::Fehler: the text, when the row names it
+  std::vector<std::string> dateien = {};  // Rechnen: every file, when more than one
 };
 
 TEST(Kommandozeile, Aufrufe) {
@@ -27,7 +28,17 @@ TEST(Kommandozeile, Aufrufe) {
       {"datei mit strich", {"--", "-x.json"}, Art::Fenster, "-x.json"},
       {"calc ohne datei", {"--calc"}, Art::Fehler, ""},
       {"zwei dateien", {"a.json", "b.json"}, Art::Fehler, ""},
-      {"calc und datei", {"a.json", "--calc", "b.json"}, Art::Fehler, ""},
+      {"stapel", {"--calc", "a.json", "b.json", "c.json"}, Art::Rechnen, "a.json", "", "", "", {"a.json", "b.json", "c.json"}},
+      {"stapel, datei vor calc", {"a.json", "--calc", "b.json"}, Art::Rechnen, "a.json", "", "", "", {"a.json", "b.json"}},
+      {"stapel nach strich-strich", {"--calc", "p.json", "--", "--pdf", "o.pdf"}, Art::Rechnen, "p.json", "", "", "",
+       {"p.json", "--pdf", "o.pdf"}},
+      {"stapel mit pdf", {"--calc", "a.json", "b.json", "--pdf", "o.pdf"}, Art::Fehler, "", "", "",
+       "--pdf und --bilder gibt es nur mit einer Projektdatei."},
+      {"stapel mit bilder", {"--bilder", "d", "--calc", "a.json", "b.json"}, Art::Fehler, "", "", "",
+       "--pdf und --bilder gibt es nur mit einer Projektdatei."},
+      {"stapel mit leerer datei", {"--calc", "a.json", ""}, Art::Fehler, "", "", "", "--calc erwartet eine Projektdatei."},
+      {"calc doppelt", {"--calc", "a.json", "--calc", "b.json"}, Art::Fehler, "", "", "", "--calc kann nur einmal angegeben werden."},
+      {"calc vor option", {"--calc", "--pdf", "o.pdf"}, Art::Fehler, "", "", "", "--calc erwartet eine Projektdatei."},
       {"unbekannt", {"--bogus"}, Art::Fehler, ""},
       {"pdf und bilder", {"--calc", "p.json", "--pdf", "o.pdf", "--bilder", "d"}, Art::Rechnen, "p.json", "o.pdf", "d"},
       {"ausgaben vor calc", {"--bilder", "d", "--pdf", "o.pdf", "--calc", "p.json"}, Art::Rechnen, "p.json", "o.pdf", "d"},
@@ -44,7 +55,6 @@ TEST(Kommandozeile, Aufrufe) {
        "--bilder kann nur einmal angegeben werden."},
       {"pdf ohne calc", {"--pdf", "o.pdf"}, Art::Fehler, "", "", "", nurMitCalc},
       {"bilder mit fensterdatei", {"p.json", "--bilder", "d"}, Art::Fehler, "", "", "", nurMitCalc},
-      {"pdf nach strich-strich", {"--calc", "p.json", "--", "--pdf", "o.pdf"}, Art::Fehler, ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -54,6 +64,9 @@ TEST(Kommandozeile, Aufrufe) {
       EXPECT_EQ(a.datei, f.datei);
       EXPECT_EQ(a.pdf, f.pdf);
       EXPECT_EQ(a.bilder, f.bilder);
+      if (f.art == Art::Rechnen) {
+        EXPECT_EQ(a.dateien, f.dateien.empty() ? std::vector<std::string>{f.datei} : f.dateien);
+      }
     } else {
       EXPECT_FALSE(a.fehler.empty());
       if (!f.fehler.empty()) {

@@ -1,0 +1,95 @@
+// One project of a batch run (--calc A.json B.json …): a fresh main window in its start-up
+// state, the steps replayed, the result page calculated and drawn, the JSON document built.
+#include "Dialoge.h"
+#include "Lastaro3D.h"
+#include "Meldungen.h"
+#include "Programmrahmen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+// A small project: zone, terrain roughness, a parapet by its dialog.
+constexpr char kProjekt[] = R"({"programm": "Lastaro3D", "version": 1, "eingaben": [
+  ["BV_VV", true], ["Auswahl_WZ", "Windzone IV"], ["Feld_roh", "1.3"], ["Check_Attika", true],
+  ["TAttika.RB_Attika", true], ["TAttika.Feld_At_Wh", "10"], ["TAttika.Feld_At_Ah", "1"],
+  ["TAttika.B_Attika_Ende", "klick"]]})";
+
+void BM_ProjektRechnen(benchmark::State& state) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("klein.json"));
+  QFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly) || f.write(kProjekt) != qint64(sizeof kProjekt - 1)) {
+    state.SkipWithError("cannot write the project");
+    return;
+  }
+  f.close();
+  for (auto _ : state) {
+    auto ergebnis = wind::ProjektRechnen(lastaro3d::Programm(), pfad);
+    if (!std::holds_alternative<QJsonObject>(ergebnis)) {
+      state.SkipWithError("the project was refused");
+      break;
+    }
+    // The line a batch run prints.
+    benchmark::DoNotOptimize(QJsonDocument(std::get<QJsonObject>(ergebnis)).toJson(QJsonDocument::Compact));
+  }
+}
+BENCHMARK(BM_ProjektRechnen)->Unit(benchmark::kMillisecond);
+
+// A batch of 50 copies as --calc A.json B.json … runs it, per file: forked from one start-up
+// window (argument 1) or one after the other in fresh windows (0). Real time, since the
+// children's work is not this process's CPU time; items_per_second is files per second.
+double kinderCpuMs() {
+  rusage r{};
+  getrusage(RUSAGE_CHILDREN, &r);
+  return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+void BM_StapelRechnen(benchmark::State& state) {
+  QTemporaryDir ordner;
+  QList<wind::Dateiargument> dateien;
+  for (int i = 0; i < 50; ++i) {
+    const QString pfad = ordner.filePath(QStringLiteral("p%1.json").arg(i));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(kProjekt) != qint64(sizeof kProjekt - 1)) {
+      state.SkipWithError("cannot write the projects");
+      return;
+    }
+    dateien.append({pfad, std::nullopt});
+  }
+  qint64 bytes = 0;
+  const double kinderVorher = kinderCpuMs();
+  for (auto _ : state) {
+    const int status = wind::StapelRechnen(lastaro3d::Programm(), dateien,
+                                           [&](const QByteArray& zeile) { bytes += zeile.size(); }, state.range(0) != 0);
+    if (status != 0) {
+      state.SkipWithError("a project was refused");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * dateien.size());
+  // CPU time of the forked children per file (the machine's load does not inflate it much).
+  state.counters["kind_cpu_ms"] = (kinderCpuMs() - kinderVorher) / static_cast<double>(state.iterations() * dateien.size());
+  benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_StapelRechnen)->ArgName("abzweigen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  wind::Meldungsdienst::aufzeichnen(true);
+  wind::Dialogantwort::unbeaufsichtigt(true);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
