@@ -7,7 +7,7 @@
 // sequence that still fails the same way and the values that differ.
 // Environment: EIGENSCHAFT_SEED (first seed, default 1), EIGENSCHAFT_LAEUFE (sequences,
 // default 200), EIGENSCHAFT_SCHRITTE (most steps per sequence, default 25),
-// EIGENSCHAFT_PROZESSE (files run twice through the program, default 6), EIGENSCHAFT_ALLE=1
+// EIGENSCHAFT_PROZESSE (files run twice through the program, default 10), EIGENSCHAFT_ALLE=1
 // (do not stop at the first failing sequence: shrink every failure and list one shortest
 // sequence per kind of failure).
 #include "Lastaro3D.h"
@@ -238,79 +238,90 @@ void unterschiede(const QString& pfad, const QJsonValue& a, const QJsonValue& b,
   }
 }
 
-// The path of a difference line, with array indices dropped: what names a kind of failure.
-QString schluesselVon(const QString& zeile) {
-  QString p = zeile.left(zeile.indexOf(QStringLiteral(": ")));
+// The kind of a difference line: the comparison and the path of the value, array indices
+// dropped, results cut to their first level ("--calc ergebnisse.W1").
+QString artVon(const QString& phase, const QString& zeile) {
   static const QRegularExpression index(QStringLiteral("\\[\\d+\\]"));
-  return p.remove(index);
+  QStringList teile = zeile.left(zeile.indexOf(QStringLiteral(": "))).remove(index).split(u'.');
+  if (teile.value(0) == QStringLiteral("ergebnisse")) teile = teile.mid(0, 2);
+  return phase + u' ' + teile.join(u'.');
 }
 
-struct Abweichung {
+struct Vergleich {
   // "Öffnen": the saved project opened into a fresh window against the window it was saved
-  // from; "--calc": the project calculated against the window calculated as --calc would;
-  // "Datei": the saved project cannot be replayed.
+  // from; "--calc": the saved project calculated against the original window calculated as
+  // --calc does; "Datei": the saved project cannot be replayed.
   QString phase;
-  QStringList zeilen;  // "path: original | reopened"
-  QList<wind::Schritt> gespeichert;
+  QStringList zeilen;  // "path: original | saved project"
 };
 
-// Applies `folge` to a fresh window, saves it, opens and calculates the saved project and
-// compares. nullopt when everything agrees; the unchanged `folge` when a step is no longer
-// valid (during shrinking) is reported as phase "ungültig".
-std::optional<Abweichung> pruefen(const QList<wind::Schritt>& folge, const QString& pfad) {
+struct Pruefung {
+  bool gueltig = true;  // false when a step cannot be applied (while shrinking)
+  QList<wind::Schritt> gespeichert;
+  QList<Vergleich> abweichungen;
+
+  QStringList arten() const {
+    QStringList a;
+    for (const Vergleich& v : abweichungen)
+      for (const QString& z : v.zeilen)
+        if (!a.contains(artVon(v.phase, z))) a.append(artVon(v.phase, z));
+    return a;
+  }
+  bool zeigt(const QString& art) const { return gueltig && arten().contains(art); }
+};
+
+// Applies `folge` to a fresh window and saves it; opens the saved project into a fresh
+// window and calculates it as --calc does, and compares both with the original.
+Pruefung pruefen(const QList<wind::Schritt>& folge, const QString& pfad) {
   wind::Meldungsdienst::Aufzeichnung still;
+  Pruefung p;
   auto quelle = P().erstellen();
   wind::Projekttreiber tq(P().fenster(quelle.get()));
   for (const auto& s : folge)
-    if (tq.anwenden(s)) return Abweichung{QStringLiteral("ungültig"), {}, {}};
-
-  Abweichung ab;
-  ab.gespeichert = P().schritte(quelle.get());
-  if (auto problem = wind::ProjektSchreiben(pfad, P().name, ab.gespeichert)) qFatal("%s", qPrintable(*problem));
+    if (tq.anwenden(s)) {
+      p.gueltig = false;
+      return p;
+    }
+  p.gespeichert = P().schritte(quelle.get());
+  if (auto problem = wind::ProjektSchreiben(pfad, P().name, p.gespeichert)) qFatal("%s", qPrintable(*problem));
+  auto vergleiche = [&](const QString& phase, const QJsonValue& fa, const QJsonValue& fb, const QJsonValue& ea,
+                        const QJsonValue& eb) {
+    Vergleich v{phase, {}};
+    unterschiede(QStringLiteral("fenster"), fa, fb, v.zeilen);
+    unterschiede(QStringLiteral("ergebnisse"), ea, eb, v.zeilen);
+    if (!v.zeilen.isEmpty()) p.abweichungen.append(v);
+  };
 
   // The window a person gets when opening the saved project.
-  {
-    auto gelesen = wind::ProjektLesen(pfad, P().name);
-    if (auto* f = std::get_if<wind::ProjektFehler>(&gelesen)) return Abweichung{QStringLiteral("Datei"), {f->satz()}, ab.gespeichert};
-    auto ziel = P().erstellen();
-    wind::Projekttreiber tz(P().fenster(ziel.get()));
-    if (auto f = tz.abspielen(std::get<wind::Projekt>(gelesen), pfad))
-      return Abweichung{QStringLiteral("Datei"), {f->satz()}, ab.gespeichert};
-    unterschiede(QStringLiteral("fenster"), tq.fensterZustand(), tz.fensterZustand(), ab.zeilen);
-    unterschiede(QStringLiteral("ergebnisse"), P().ergebnisse(quelle.get()), P().ergebnisse(ziel.get()), ab.zeilen);
-    if (!ab.zeilen.isEmpty()) {
-      ab.phase = QStringLiteral("Öffnen");
-      return ab;
-    }
+  auto gelesen = wind::ProjektLesen(pfad, P().name);
+  if (auto* f = std::get_if<wind::ProjektFehler>(&gelesen)) {
+    p.abweichungen.append({QStringLiteral("Datei"), {f->satz()}});
+    return p;
   }
+  auto ziel = P().erstellen();
+  wind::Projekttreiber tz(P().fenster(ziel.get()));
+  if (auto f = tz.abspielen(std::get<wind::Projekt>(gelesen), pfad)) {
+    p.abweichungen.append({QStringLiteral("Datei"), {f->satz()}});
+    return p;
+  }
+  vergleiche(QStringLiteral("Öffnen"), tq.fensterZustand(), tz.fensterZustand(), P().ergebnisse(quelle.get()),
+             P().ergebnisse(ziel.get()));
 
   // --calc of the saved project against the original steps calculated the same way.
   P().weiterrechnen(quelle.get());
-  const QJsonObject fenster = tq.fensterZustand();
-  const QJsonObject ergebnisse = P().ergebnisse(quelle.get());
   auto gerechnet = wind::ProjektRechnen(P(), pfad);
-  if (auto* f = std::get_if<wind::ProjektFehler>(&gerechnet))
-    return Abweichung{QStringLiteral("Datei"), {f->satz()}, ab.gespeichert};
+  if (auto* f = std::get_if<wind::ProjektFehler>(&gerechnet)) {
+    p.abweichungen.append({QStringLiteral("Datei"), {f->satz()}});
+    return p;
+  }
   const QJsonObject& aus = std::get<QJsonObject>(gerechnet);
-  unterschiede(QStringLiteral("fenster"), fenster, aus[QStringLiteral("fenster")], ab.zeilen);
-  unterschiede(QStringLiteral("ergebnisse"), ergebnisse, aus[QStringLiteral("ergebnisse")], ab.zeilen);
-  if (ab.zeilen.isEmpty()) return std::nullopt;
-  ab.phase = QStringLiteral("--calc");
-  return ab;
+  vergleiche(QStringLiteral("--calc"), tq.fensterZustand(), aus[QStringLiteral("fenster")],
+             P().ergebnisse(quelle.get()), aus[QStringLiteral("ergebnisse")]);
+  return p;
 }
 
-// Fails the same way: same phase, and the first differing value still differs.
-bool gleicheArt(const Abweichung& a, const std::optional<Abweichung>& b) {
-  if (!b || b->phase != a.phase) return false;
-  if (a.zeilen.isEmpty()) return true;
-  const QString anker = schluesselVon(a.zeilen.front());
-  for (const QString& z : b->zeilen)
-    if (schluesselVon(z) == anker) return true;
-  return false;
-}
-
-// Drops steps, in chunks and then one by one, while the failure stays of the same kind.
-QList<wind::Schritt> verkleinern(QList<wind::Schritt> folge, const Abweichung& art, const QString& pfad) {
+// Drops steps, in chunks and then one by one, while the failure of kind `art` remains.
+QList<wind::Schritt> verkleinern(QList<wind::Schritt> folge, const QString& art, const QString& pfad) {
   for (qsizetype stueck = std::max<qsizetype>(1, folge.size() / 2); stueck >= 1; stueck /= 2) {
     bool weiter = true;
     while (weiter) {
@@ -318,7 +329,7 @@ QList<wind::Schritt> verkleinern(QList<wind::Schritt> folge, const Abweichung& a
       for (qsizetype i = 0; i + stueck <= folge.size(); ++i) {
         QList<wind::Schritt> kuerzer = folge;
         kuerzer.remove(i, stueck);
-        if (gleicheArt(art, pruefen(kuerzer, pfad))) {
+        if (pruefen(kuerzer, pfad).zeigt(art)) {
           folge = kuerzer;
           weiter = true;
           break;
@@ -331,17 +342,22 @@ QList<wind::Schritt> verkleinern(QList<wind::Schritt> folge, const Abweichung& a
 
 struct Befund {
   std::uint64_t saat = 0;
+  QString art;
   QList<wind::Schritt> folge, klein;
-  Abweichung abweichung;  // of the shortened sequence
+  Pruefung pruefung;  // of the shortened sequence
   QString bericht() const {
-    QStringList zeilen = abweichung.zeilen;
-    const qsizetype alle = zeilen.size();
-    if (zeilen.size() > 25) zeilen = zeilen.mid(0, 25) << QStringLiteral("… %1 weitere").arg(alle - 25);
-    return QStringLiteral("Saat %1 (EIGENSCHAFT_SEED=%1 EIGENSCHAFT_LAEUFE=1), Vergleich \"%2\" weicht ab.\n"
-                          "  Schritte:%3\n  kürzeste Folge, die so abweicht:%4\n  gespeichert als:%5\n"
-                          "  Abweichungen (Original | gespeichertes Projekt):\n    %6")
-        .arg(saat)
-        .arg(abweichung.phase, text(folge), text(klein), text(abweichung.gespeichert), zeilen.join(QStringLiteral("\n    ")));
+    QString t = QStringLiteral("Saat %1 (EIGENSCHAFT_SEED=%1 EIGENSCHAFT_LAEUFE=1): %2\n  Schritte:%3\n"
+                               "  kürzeste Folge, die so abweicht:%4\n  gespeichert als:%5")
+                    .arg(saat)
+                    .arg(art, text(folge), text(klein), text(pruefung.gespeichert));
+    for (const Vergleich& v : pruefung.abweichungen) {
+      QStringList zeilen = v.zeilen;
+      const qsizetype alle = zeilen.size();
+      if (alle > 25) zeilen = zeilen.mid(0, 25) << QStringLiteral("… %1 weitere").arg(alle - 25);
+      t += QStringLiteral("\n  Vergleich \"%1\" (Original | gespeichertes Projekt):\n    %2")
+               .arg(v.phase, zeilen.join(QStringLiteral("\n    ")));
+    }
+    return t;
   }
 };
 
@@ -374,27 +390,29 @@ class EigenschaftenTest : public QObject {
     for (int i = 0; i < laeufe; ++i) {
       const std::uint64_t saat = erste + static_cast<std::uint64_t>(i);
       const QList<wind::Schritt> folge = zufallsfolge(saat, schritte);
-      const auto abw = pruefen(folge, pfad);
+      const Pruefung p = pruefen(folge, pfad);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      if (!abw) continue;
+      if (p.abweichungen.isEmpty()) continue;
       ++fehlgeschlagen;
-      Befund b{saat, folge, verkleinern(folge, *abw, pfad), {}};
-      b.abweichung = *pruefen(b.klein, pfad);
-      if (!alle) QFAIL(qPrintable(b.bericht()));
-      const QString art = b.abweichung.phase + u' ' + schluesselVon(abw->zeilen.value(0));
-      if (!arten.contains(art) || b.klein.size() < arten[art].klein.size()) arten[art] = b;
+      for (const QString& art : p.arten()) {
+        if (arten.contains(art)) continue;
+        Befund b{saat, art, folge, verkleinern(folge, art, pfad), {}};
+        b.pruefung = pruefen(b.klein, pfad);
+        if (!alle) QFAIL(qPrintable(b.bericht()));
+        arten[art] = b;
+      }
     }
     if (fehlgeschlagen == 0) return;
     QString bericht = QStringLiteral("%1 von %2 Folgen weichen ab, %3 Arten:\n").arg(fehlgeschlagen).arg(laeufe).arg(arten.size());
     for (auto it = arten.begin(); it != arten.end(); ++it)
-      bericht += QStringLiteral("\n== %1\n%2\n").arg(it.key(), it.value().bericht());
+      bericht += QStringLiteral("\n== %1\n").arg(it.key()) + it.value().bericht() + u'\n';
     QFAIL(qPrintable(bericht));
   }
 
   // The built program computes a random project twice to the same bytes.
   void rechnenZweimalGleich() {
     const auto erste = static_cast<std::uint64_t>(umgebung("EIGENSCHAFT_SEED", 1));
-    const int laeufe = umgebung("EIGENSCHAFT_PROZESSE", 6);
+    const int laeufe = umgebung("EIGENSCHAFT_PROZESSE", 10);
     const int schritte = std::max(1, umgebung("EIGENSCHAFT_SCHRITTE", 25));
     const QString pfad = ordner.filePath(QStringLiteral("zufall.json"));
     for (int i = 0; i < laeufe; ++i) {
