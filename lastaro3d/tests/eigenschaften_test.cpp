@@ -9,10 +9,10 @@
 // default 200), EIGENSCHAFT_SCHRITTE (most steps per sequence, default 25),
 // EIGENSCHAFT_PROZESSE (files run twice through the program, default 10), EIGENSCHAFT_ALLE=1
 // (do not stop at the first failing sequence: shrink every failure and list one shortest
-// sequence per kind of failure).
+// sequence per kind of failure, each also printed when found). Long runs need Qt Test's
+// QTEST_FUNCTION_TIMEOUT (milliseconds, 300000 by default) raised.
 #include "Lastaro3D.h"
 #include "Meldungen.h"
-#include "Modul1.h"
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
 #include "Steuerelemente.h"
@@ -353,9 +353,12 @@ struct Befund {
     for (const Vergleich& v : pruefung.abweichungen) {
       QStringList zeilen = v.zeilen;
       const qsizetype alle = zeilen.size();
-      if (alle > 25) zeilen = zeilen.mid(0, 25) << QStringLiteral("… %1 weitere").arg(alle - 25);
-      t += QStringLiteral("\n  Vergleich \"%1\" (Original | gespeichertes Projekt):\n    %2")
-               .arg(v.phase, zeilen.join(QStringLiteral("\n    ")));
+      if (alle > 40) zeilen = zeilen.mid(0, 40) << QStringLiteral("… %1 weitere").arg(alle - 40);
+      QStringList werte;
+      for (const QString& z : v.zeilen)
+        if (const QString a = artVon(QString(), z).trimmed(); !werte.contains(a)) werte.append(a);
+      t += QStringLiteral("\n  Vergleich \"%1\" (Original | gespeichertes Projekt), abweichend: %2\n    %3")
+               .arg(v.phase, werte.join(QStringLiteral(", ")), zeilen.join(QStringLiteral("\n    ")));
     }
     return t;
   }
@@ -399,6 +402,7 @@ class EigenschaftenTest : public QObject {
         Befund b{saat, art, folge, verkleinern(folge, art, pfad), {}};
         b.pruefung = pruefen(b.klein, pfad);
         if (!alle) QFAIL(qPrintable(b.bericht()));
+        qInfo("%s", qPrintable(QStringLiteral("== %1\n").arg(art) + b.bericht()));
         arten[art] = b;
       }
     }
