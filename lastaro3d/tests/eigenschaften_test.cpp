@@ -249,7 +249,7 @@ QString artVon(const QString& phase, const QString& zeile) {
 
 struct Vergleich {
   // "Öffnen": the saved project opened into a fresh window against the window it was saved
-  // from; "--calc": the saved project calculated against the original window calculated as
+  // from (while that shows the input page); "--calc": the saved project calculated against the original window calculated as
   // --calc does; "Datei": the saved project cannot be replayed.
   QString phase;
   QStringList zeilen;  // "path: original | saved project"
@@ -304,8 +304,12 @@ Pruefung pruefen(const QList<wind::Schritt>& folge, const QString& pfad) {
     p.abweichungen.append({QStringLiteral("Datei"), {f->satz()}});
     return p;
   }
-  vergleiche(QStringLiteral("Öffnen"), tq.fensterZustand(), tz.fensterZustand(), P().ergebnisse(quelle.get()),
-             P().ergebnisse(ziel.get()));
+  // A project opens on the input page, as the program starts; a window left on the result
+  // page is compared as --calc goes on, below.
+  const QJsonObject zq = tq.fensterZustand(), zz = tz.fensterZustand();
+  auto seite = [](const QJsonObject& z) { return z[QStringLiteral("TForm1")][QStringLiteral("TabbedNotebook1")][QStringLiteral("text")]; };
+  if (seite(zq) == seite(zz))
+    vergleiche(QStringLiteral("Öffnen"), zq, zz, P().ergebnisse(quelle.get()), P().ergebnisse(ziel.get()));
 
   // --calc of the saved project against the original steps calculated the same way.
   P().weiterrechnen(quelle.get());
