@@ -239,11 +239,14 @@ void unterschiede(const QString& pfad, const QJsonValue& a, const QJsonValue& b,
 }
 
 // The kind of a difference line: the comparison and the path of the value, array indices
-// dropped, results cut to their first level ("--calc ergebnisse.W1").
+// dropped, results cut to their first level ("--calc ergebnisse.W1"), visibility and enabled
+// state counted once per window ("Öffnen fenster.TAttika.*.sichtbar").
 QString artVon(const QString& phase, const QString& zeile) {
   static const QRegularExpression index(QStringLiteral("\\[\\d+\\]"));
   QStringList teile = zeile.left(zeile.indexOf(QStringLiteral(": "))).remove(index).split(u'.');
   if (teile.value(0) == QStringLiteral("ergebnisse")) teile = teile.mid(0, 2);
+  if (teile.size() == 4 && teile[3] != QStringLiteral("text") && teile[3] != QStringLiteral("checked"))
+    teile[2] = QStringLiteral("*");
   return phase + u' ' + teile.join(u'.');
 }
 
@@ -305,11 +308,18 @@ Pruefung pruefen(const QList<wind::Schritt>& folge, const QString& pfad) {
     return p;
   }
   // A project opens on the input page, as the program starts; a window left on the result
-  // page is compared as --calc goes on, below.
+  // page is compared as --calc goes on, below. So are the results of a calculation the
+  // original window ran before (it went to the result page and back): here only the values
+  // both windows report are compared.
   const QJsonObject zq = tq.fensterZustand(), zz = tz.fensterZustand();
   auto seite = [](const QJsonObject& z) { return z[QStringLiteral("TForm1")][QStringLiteral("TabbedNotebook1")][QStringLiteral("text")]; };
-  if (seite(zq) == seite(zz))
-    vergleiche(QStringLiteral("Öffnen"), zq, zz, P().ergebnisse(quelle.get()), P().ergebnisse(ziel.get()));
+  if (seite(zq) == seite(zz)) {
+    QJsonObject eq = P().ergebnisse(quelle.get());
+    const QJsonObject ez = P().ergebnisse(ziel.get());
+    for (const QString& k : eq.keys())
+      if (!ez.contains(k)) eq.remove(k);
+    vergleiche(QStringLiteral("Öffnen"), zq, zz, eq, ez);
+  }
 
   // --calc of the saved project against the original steps calculated the same way.
   P().weiterrechnen(quelle.get());
