@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -41,15 +40,7 @@ void BM_ProjektRechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjektRechnen)->Unit(benchmark::kMillisecond);
 
-// A batch of 50 copies as --calc A.json B.json … runs it, per file: forked from one start-up
-// window (argument 1) or one after the other in fresh windows (0). Real time, since the
-// children's work is not this process's CPU time; items_per_second is files per second.
-double kinderCpuMs() {
-  rusage r{};
-  getrusage(RUSAGE_CHILDREN, &r);
-  return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
-}
-
+// A batch of 50 copies as --calc A.json B.json … runs it; items_per_second is files per second.
 void BM_StapelRechnen(benchmark::State& state) {
   QTemporaryDir ordner;
   QList<wind::Dateiargument> dateien;
@@ -63,21 +54,18 @@ void BM_StapelRechnen(benchmark::State& state) {
     dateien.append({pfad, std::nullopt});
   }
   qint64 bytes = 0;
-  const double kinderVorher = kinderCpuMs();
   for (auto _ : state) {
     const int status = wind::StapelRechnen(lastaro3d::Programm(), dateien,
-                                           [&](const QByteArray& zeile) { bytes += zeile.size(); }, state.range(0) != 0);
+                                           [&](const QByteArray& zeile) { bytes += zeile.size(); });
     if (status != 0) {
       state.SkipWithError("a project was refused");
       break;
     }
   }
   state.SetItemsProcessed(state.iterations() * dateien.size());
-  // CPU time of the forked children per file (the machine's load does not inflate it much).
-  state.counters["kind_cpu_ms"] = (kinderCpuMs() - kinderVorher) / static_cast<double>(state.iterations() * dateien.size());
   benchmark::DoNotOptimize(bytes);
 }
-BENCHMARK(BM_StapelRechnen)->ArgName("abzweigen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StapelRechnen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

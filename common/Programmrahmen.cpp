@@ -12,23 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
-#include <QThread>
-#include <QThreadPool>
 #include <cstdio>
-#include <deque>
-#include <tuple>
 #include <exception>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace wind {
 namespace {
@@ -106,21 +91,11 @@ QByteArray internerFehler(const QString& datei, const QString& grund) {
   return stapelzeile(datei, ProjektFehler{datei, 0, {}, QStringLiteral("interner Fehler: %1").arg(grund)});
 }
 
-// A batch file in this process: a fresh window; the exit status of the file and its line.
-std::pair<int, QByteArray> stapeldateiRechnen(const Programm& programm, const Dateiargument& d,
-                                              QWidget* vorlage, const Meldungsdienst::Aufzeichnung* seitStart) {
+// A batch file: a fresh window in its start-up state; the exit status of the file and its line.
+std::pair<int, QByteArray> stapeldateiRechnen(const Programm& programm, const Dateiargument& d) {
   if (d.problem) return {2, stapelzeile(d.pfad, ProjektFehler{d.pfad, 0, {}, *d.problem})};
   try {
-    std::variant<QJsonObject, ProjektFehler> ergebnis;
-    if (vorlage) {
-      auto gelesen = ProjektLesen(d.pfad, programm.name);
-      if (auto* f = std::get_if<ProjektFehler>(&gelesen))
-        ergebnis = *f;
-      else
-        ergebnis = rechnenIn(programm, vorlage, std::get<Projekt>(gelesen), d.pfad, {}, *seitStart);
-    } else {
-      ergebnis = ProjektRechnen(programm, d.pfad);
-    }
+    const std::variant<QJsonObject, ProjektFehler> ergebnis = ProjektRechnen(programm, d.pfad);
     return {std::holds_alternative<QJsonObject>(ergebnis) ? 0 : 2, stapelzeile(d.pfad, ergebnis)};
   } catch (const std::exception& e) {
     return {1, internerFehler(d.pfad, QString::fromLocal8Bit(e.what()))};
@@ -128,66 +103,6 @@ std::pair<int, QByteArray> stapeldateiRechnen(const Programm& programm, const Da
     return {1, internerFehler(d.pfad, QStringLiteral("unbekannte Ausnahme"))};
   }
 }
-
-#ifdef Q_OS_UNIX
-// Forking is safe only while no other thread could hold a lock the child would need. Qt's
-// pool threads (image conversions of the drawing) are ended first; an ended thread may take
-// a moment to leave /proc.
-bool einzigerThread() {
-  if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
-  for (int versuch = 0; versuch < 200; ++versuch) {
-    if (QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1)
-      return true;
-    QThread::msleep(1);
-  }
-  return false;
-}
-
-bool allesSchreiben(int fd, const QByteArray& daten) {
-  const char* p = daten.constData();
-  qsizetype rest = daten.size();
-  while (rest > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    rest -= n;
-  }
-  return true;
-}
-
-struct Kind {
-  QString datei;
-  pid_t pid = -1;
-  int fd = -1;  // read end of the child's pipe, -1 once it is closed
-  QByteArray daten;
-  int status = 0;
-};
-
-// Reads what is there; at the end of the pipe collects the child and judges its line.
-void kindLesen(Kind& k) {
-  char puffer[65536];
-  const ssize_t n = ::read(k.fd, puffer, sizeof puffer);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (n > 0) {
-    k.daten.append(puffer, n);
-    return;
-  }
-  ::close(k.fd);
-  k.fd = -1;
-  int st = 0;
-  while (::waitpid(k.pid, &st, 0) < 0 && errno == EINTR) {
-  }
-  const bool beendet = WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == 1 || WEXITSTATUS(st) == 2);
-  if (beendet && k.daten.endsWith('\n') && k.daten.count('\n') == 1) {
-    k.status = WEXITSTATUS(st);
-    return;
-  }
-  k.status = 1;
-  k.daten = internerFehler(k.datei, WIFSIGNALED(st) ? QStringLiteral("Signal %1").arg(WTERMSIG(st))
-                                                    : QStringLiteral("Rückgabewert %1").arg(WEXITSTATUS(st)));
-}
-#endif
 
 }  // namespace
 
@@ -219,96 +134,12 @@ Dateiargument DateiargumentLesen(const std::string& bytes) {
 }
 
 int StapelRechnen(const Programm& programm, const QList<Dateiargument>& dateien,
-                  const std::function<void(const QByteArray& zeile)>& zeile, bool abzweigen) {
+                  const std::function<void(const QByteArray& zeile)>& zeile) {
   int ergebnis = 0;
-  auto merken = [&](int status) {
+  for (const Dateiargument& d : dateien) {
+    const auto [status, text] = stapeldateiRechnen(programm, d);
     if (status == 1) ergebnis = 1;
     else if (status == 2 && ergebnis == 0) ergebnis = 2;
-  };
-  qsizetype naechste = 0;
-#ifdef Q_OS_UNIX
-  // The first file runs here: its lines are the same either way, and it fills the caches of
-  // fonts, glyphs and icons that every child then inherits instead of filling its own.
-  for (; naechste < dateien.size() && naechste < 1; ++naechste) {
-    const auto [status, text] = stapeldateiRechnen(programm, dateien[naechste], nullptr, nullptr);
-    merken(status);
-    zeile(text);
-  }
-  if (abzweigen && naechste < dateien.size() && einzigerThread()) {
-    // The start-up window is made once; each child replays one file in its copy of it and
-    // exits without tearing anything down.
-    Meldungsdienst::Aufzeichnung seitStart;
-    std::unique_ptr<QWidget> vorlage = FensterErstellen(programm);
-#ifdef __GLIBC__
-    // Memory freed by the first file goes back to the system: a child then fills fresh pages
-    // instead of copying the parent's.
-    malloc_trim(0);
-#endif
-    const std::size_t parallel = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::deque<Kind> laufend;
-    bool gescheitert = false;
-    while (!laufend.empty() || (!gescheitert && naechste < dateien.size())) {
-      while (!gescheitert && laufend.size() < parallel && naechste < dateien.size()) {
-        const Dateiargument& d = dateien[naechste];
-        Kind k;
-        k.datei = d.pfad;
-        if (d.problem) {
-          std::tie(k.status, k.daten) = stapeldateiRechnen(programm, d, nullptr, nullptr);
-          laufend.push_back(std::move(k));
-          ++naechste;
-          continue;
-        }
-        int rohr[2];
-        if (::pipe2(rohr, O_CLOEXEC) != 0) {
-          gescheitert = true;
-          break;
-        }
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-          ::close(rohr[0]);
-          for (const Kind& anderes : laufend)
-            if (anderes.fd >= 0) ::close(anderes.fd);
-          const auto [status, text] = stapeldateiRechnen(programm, d, vorlage.get(), &seitStart);
-          ::_exit(allesSchreiben(rohr[1], text) ? status : 1);
-        }
-        ::close(rohr[1]);
-        if (pid < 0) {
-          ::close(rohr[0]);
-          gescheitert = true;
-          break;
-        }
-        k.pid = pid;
-        k.fd = rohr[0];
-        laufend.push_back(std::move(k));
-        ++naechste;
-      }
-      std::vector<pollfd> warten;
-      std::vector<Kind*> zu;
-      for (Kind& k : laufend)
-        if (k.fd >= 0) {
-          warten.push_back({k.fd, POLLIN, 0});
-          zu.push_back(&k);
-        }
-      if (!warten.empty() && ::poll(warten.data(), warten.size(), -1) > 0) {
-        for (std::size_t i = 0; i < warten.size(); ++i)
-          if (warten[i].revents != 0) kindLesen(*zu[i]);
-      }
-      while (!laufend.empty() && laufend.front().fd < 0) {
-        merken(laufend.front().status);
-        zeile(laufend.front().daten);
-        laufend.pop_front();
-      }
-    }
-  }
-#else
-  Q_UNUSED(abzweigen);
-#endif
-  // One after the other in this process (also what is left when a fork failed).
-  for (; naechste < dateien.size(); ++naechste) {
-    const auto [status, text] = stapeldateiRechnen(programm, dateien[naechste], nullptr, nullptr);
-    merken(status);
     zeile(text);
   }
   return ergebnis;

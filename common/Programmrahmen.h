@@ -63,17 +63,13 @@ struct Dateiargument {
 };
 Dateiargument DateiargumentLesen(const std::string& bytes);
 
-// --calc A.json B.json …: every file from the start-up state, one compact JSON line each
-// (in the order given) to `zeile`, with "datei" (the path as given) beside the keys of
-// ProjektRechnen, or "datei" and "fehler" (the one-line reason) for a file that cannot be
-// used. The first file is computed here in a fresh window (it also fills the font and icon
-// caches); each further file in a child process forked from one start-up window, as many
-// at a time as there are cores; where that is not possible (no fork, threads running), one
-// after the other in fresh windows (`abzweigen` false forces this). The lines are the same
-// either way. Returns the exit status: 0 all computed,
-// 2 a file unusable, 1 an internal failure of a file.
+// --calc A.json B.json …: every file in this process from the start-up state (a fresh main
+// window each), one compact JSON line each (in the order given) to `zeile`, with "datei" (the
+// path as given) beside the keys of ProjektRechnen, or "datei" and "fehler" (the one-line
+// reason) for a file that cannot be used. Returns the exit status: 0 all computed, 2 a file
+// unusable, 1 an internal failure of a file.
 int StapelRechnen(const Programm& programm, const QList<Dateiargument>& dateien,
-                  const std::function<void(const QByteArray& zeile)>& zeile, bool abzweigen = true);
+                  const std::function<void(const QByteArray& zeile)>& zeile);
 
 // Owns the main window of a run; opens projects into a fresh window and saves them.
 class Projektsteuerung : public QObject {

@@ -2,7 +2,10 @@
 
 #include "Zahlentext.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QHash>
+#include <QPointer>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -45,6 +48,36 @@ void Fensterschrift(QWidget* fenster) {
   QFont schrift(QStringLiteral("Arial"));
   schrift.setPixelSize(13);
   fenster->setFont(schrift);
+}
+
+namespace {
+// The glyphs read so far; owned by the application, so they go with it.
+class Symbolspeicher : public QObject {
+ public:
+  using QObject::QObject;
+  QHash<QString, QIcon> symbole;
+};
+
+QHash<QString, QIcon>& symbole() {
+  static QPointer<Symbolspeicher> speicher;
+  if (!speicher) speicher = new Symbolspeicher(QCoreApplication::instance());
+  return speicher->symbole;
+}
+}  // namespace
+
+QIcon Symbol(const QString& pfad) {
+  auto& s = symbole();
+  auto it = s.constFind(pfad);
+  if (it == s.constEnd()) it = s.insert(pfad, QIcon(pfad));
+  return *it;
+}
+
+QIcon Standardsymbol(QStyle::StandardPixmap art) {
+  const QString schluessel = QStringLiteral("standard:%1").arg(static_cast<int>(art));
+  auto& s = symbole();
+  auto it = s.constFind(schluessel);
+  if (it == s.constEnd()) it = s.insert(schluessel, QApplication::style()->standardIcon(art));
+  return *it;
 }
 
 QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name) {

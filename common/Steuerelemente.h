@@ -2,6 +2,8 @@
 // Small control helpers with the behaviour the forms rely on.
 
 #include <QGroupBox>
+#include <QIcon>
+#include <QStyle>
 #include <QStringList>
 
 class QAbstractButton;
@@ -50,6 +52,11 @@ void Fensterschrift(QWidget* fenster);
 
 // A label sized to its text.
 QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name = nullptr);
+
+// A button glyph from a resource or file, and one of the style's standard glyphs. Each is
+// read once per run and then shared: a batch run builds a window per project file.
+QIcon Symbol(const QString& pfad);
+QIcon Standardsymbol(QStyle::StandardPixmap art);
 
 // An input field 22 px high.
 QLineEdit* feld(QWidget* eltern, const char* name, const QString& t, int x, int y, int breite = 60);

@@ -119,7 +119,7 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   // The zone found by the municipality search is chosen as the user would choose it.
   connect(WindZKarte_, &TWindZKarte::WindzoneUebernehmen, this,
           [this](int zonenIndex) { wind::waehleEintrag(Auswahl_WZ, zonenIndex); });
-  setWindowIcon(QIcon(QStringLiteral(":/lastaro3d/symbole/lastaro3d.svg")));
+  setWindowIcon(wind::Symbol(QStringLiteral(":/lastaro3d/symbole/lastaro3d.svg")));
 }
 
 TForm1::~TForm1() = default;
@@ -161,7 +161,7 @@ void TForm1::gruppeStandort(QWidget* seite) {
   Auswahl_WZ->addItems(lastaro3d::Windzonen());
   Auswahl_WZ->setGeometry(120, 22, 150, 24);
   BitBtn3 = benannt(new QPushButton(QStringLiteral("  Windzonenkarte"), g), "BitBtn3");
-  BitBtn3->setIcon(QIcon(QStringLiteral(":/lastaro3d/symbole/windzonenkarte.svg")));
+  BitBtn3->setIcon(wind::Symbol(QStringLiteral(":/lastaro3d/symbole/windzonenkarte.svg")));
   BitBtn3->setGeometry(290, 19, 148, 30);
 
   auto zeile = [&](int y, const QString& beschr, const QString& symbol, const char* name,
@@ -389,7 +389,7 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   Skalierung->setValue(lastaro3d::kZoomStart);
   Skalierung->setGeometry(818, 608, 104, 18);
   B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
-  B_Drucken->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  B_Drucken->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
   // A project step answers the print dialog with the path of a PDF to write.
   B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
   B_Drucken->setGeometry(818, 650, 104, 28);
@@ -399,16 +399,16 @@ void TForm1::leisteAnlegen() {
   GroupBox1 = benannt(new QGroupBox(this), "GroupBox1");
   GroupBox1->setGeometry(0, 771, 931, 60);
   BitBtn1 = benannt(new QPushButton(QStringLiteral("  Kurzhilfe"), GroupBox1), "BitBtn1");
-  BitBtn1->setIcon(QIcon(QStringLiteral(":/lastaro3d/symbole/kurzhilfe.svg")));
+  BitBtn1->setIcon(wind::Symbol(QStringLiteral(":/lastaro3d/symbole/kurzhilfe.svg")));
   BitBtn1->setGeometry(10, 13, 130, 34);
   B_Projekt_oeffnen = benannt(new QPushButton(QStringLiteral("Projekt öffnen…"), GroupBox1), "B_Projekt_oeffnen");
-  B_Projekt_oeffnen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  B_Projekt_oeffnen->setIcon(wind::Standardsymbol(QStyle::SP_DialogOpenButton));
   B_Projekt_oeffnen->setGeometry(300, 13, 160, 34);
   B_Projekt_speichern = benannt(new QPushButton(QStringLiteral("Projekt speichern…"), GroupBox1), "B_Projekt_speichern");
-  B_Projekt_speichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  B_Projekt_speichern->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
   B_Projekt_speichern->setGeometry(472, 13, 160, 34);
   BitBtn2 = benannt(new QPushButton(QStringLiteral("  Beenden"), GroupBox1), "BitBtn2");
-  BitBtn2->setIcon(QIcon(QStringLiteral(":/lastaro3d/symbole/beenden.svg")));
+  BitBtn2->setIcon(wind::Symbol(QStringLiteral(":/lastaro3d/symbole/beenden.svg")));
   BitBtn2->setGeometry(791, 13, 130, 34);
 }
 

@@ -227,17 +227,19 @@ TEST_F(Programmrahmen, Ergebnisdateien) {
   EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
-// Forked from one start-up window or one after the other in fresh windows: the same lines.
-TEST_F(Programmrahmen, StapelGleichOhneAbzweigen) {
+// Each file of a batch from the start-up state: a file computed after others gives the line
+// it gives alone, an unusable one stops nothing.
+TEST_F(Programmrahmen, StapelWieEinzeln) {
   QList<wind::Dateiargument> dateien;
   for (const QString& d : {a, unbekannt, b, a}) dateien.append({d, std::nullopt});
   dateien.append(wind::DateiargumentLesen("kaputt\xff.json"));
-  QList<QByteArray> abgezweigt, nacheinander;
-  EXPECT_EQ(wind::StapelRechnen(Rahmentest(), dateien, [&](const QByteArray& z) { abgezweigt << z; }, true), 2);
-  EXPECT_EQ(wind::StapelRechnen(Rahmentest(), dateien, [&](const QByteArray& z) { nacheinander << z; }, false), 2);
-  EXPECT_EQ(abgezweigt, nacheinander);
-  ASSERT_EQ(abgezweigt.size(), 5);
-  EXPECT_TRUE(abgezweigt[4].contains("kein g\xC3\xBCltiger UTF-8-Text")) << abgezweigt[4].constData();
+  QList<QByteArray> zeilen, einzeln;
+  EXPECT_EQ(wind::StapelRechnen(Rahmentest(), dateien, [&](const QByteArray& z) { zeilen << z; }), 2);
+  for (const auto& d : dateien) wind::StapelRechnen(Rahmentest(), {d}, [&](const QByteArray& z) { einzeln << z; });
+  EXPECT_EQ(zeilen, einzeln);
+  ASSERT_EQ(zeilen.size(), 5);
+  EXPECT_EQ(zeilen[0], zeilen[3]);
+  EXPECT_TRUE(zeilen[4].contains("kein g\xC3\xBCltiger UTF-8-Text")) << zeilen[4].constData();
   EXPECT_FALSE(wind::Dialogantwort::istUnbeaufsichtigt());
 }
 
