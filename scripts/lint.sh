@@ -51,7 +51,7 @@ lint_laufen() {
     while IFS= read -r d; do einbinden+=("-I$d"); done \
         < <(eigene_quellen | xargs -n1 dirname | sort -u)
     meldung "cppcheck: ${#quellen[@]} Dateien …"
-    cppcheck --quiet --std=c++20 --language=c++ --library=qt --max-configs=1 -j 2 \
+    cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest --max-configs=1 -j 2 \
         --enable=warning,performance,portability --inline-suppr \
         --suppressions-list="$REPO_ROOT/scripts/cppcheck.supp" \
         --error-exitcode=1 "${einbinden[@]}" "${quellen[@]}" || rc_cppcheck=$?
