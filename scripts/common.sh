@@ -28,7 +28,7 @@ als_root() {
         "$@"
     else
         command -v sudo >/dev/null 2>&1 \
-            || abbruch "„$*“ braucht root, aber sudo ist nicht vorhanden. Bitte als root ausführen."
+            || abbruch "\"$*\" braucht root, aber sudo ist nicht vorhanden. Bitte als root ausführen."
         sudo "$@"
     fi
 }

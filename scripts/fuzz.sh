@@ -19,6 +19,8 @@ fuzz_laufen() {
         local saat="$REPO_ROOT/fuzz/korpus/$ziel" korpus="$verz/korpus/$ziel" funde="$verz/funde/$ziel"
         local protokoll="$verz/protokolle/$ziel.log" woerter=() rc=0
         [[ -d $saat ]] || abbruch "Der Saatkorpus $saat fehlt."
+        # Findings of an earlier run were reported then; this run's are the ones left.
+        rm -rf "$funde"
         mkdir -p "$korpus" "$funde" "$(dirname "$protokoll")"
         [[ -f "$REPO_ROOT/fuzz/$ziel.dict" ]] && woerter=("-dict=$REPO_ROOT/fuzz/$ziel.dict")
         meldung "Fuzz: $ziel, ${sekunden} s …"

@@ -18,24 +18,32 @@ lint_laufen() {
     konfigurieren "$verz" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     bauen "$verz"
 
-    local quellen=() q
+    # Each file with the compile commands of the build that compiles it: build/ for all but the
+    # fuzz targets, which only build-fuzz/ has (linted once scripts/test --fuzz has built it).
+    local quellen=() datenbanken=() q db
     local -A uebersetzt=()
-    while IFS= read -r q; do uebersetzt["$q"]=1; done \
-        < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$verz/compile_commands.json")
-    # Only files the build compiles (the fuzz targets are in build-fuzz/ only).
+    for db in "$verz" "$REPO_ROOT/build-fuzz"; do
+        [[ -f "$db/compile_commands.json" ]] || continue
+        while IFS= read -r q; do [[ -n "${uebersetzt[$q]:-}" ]] || uebersetzt["$q"]="$db"; done \
+            < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$db/compile_commands.json")
+    done
     while IFS= read -r q; do
-        [[ -n "${uebersetzt[$q]:-}" ]] && quellen+=("$q")
+        if [[ -n "${uebersetzt[$q]:-}" ]]; then
+            quellen+=("$q"); datenbanken+=("${uebersetzt[$q]}")
+        fi
     done < <(eigene_quellen)
     [[ ${#quellen[@]} -gt 0 ]] || abbruch "Keine Quelldateien in $verz/compile_commands.json."
 
-    local protokolle="$verz/lint"
+    local protokolle="$verz/lint" i
     rm -rf "$protokolle"; mkdir -p "$protokolle"
     meldung "clang-tidy: ${#quellen[@]} Dateien …"
     # One process per file, two at a time; each writes its own log so findings stay together.
-    printf '%s\0' "${quellen[@]}" | xargs -0 -P 2 -n 1 bash -c '
-        log="$1/$(echo "$3" | tr / _).log"
-        clang-tidy -p "$2" --quiet "$3" >"$log" 2>&1 || echo "$3" >>"$1/fehlgeschlagen"
-    ' _ "$protokolle" "$verz" || true
+    # shellcheck disable=SC2016  # the inner script expands its own arguments
+    for i in "${!quellen[@]}"; do printf '%s\0%s\0' "${datenbanken[$i]}" "${quellen[$i]}"; done \
+        | xargs -0 -P 2 -n 2 bash -c '
+            log="$1/$(echo "$3" | tr / _).log"
+            clang-tidy -p "$2" --quiet "$3" >"$log" 2>&1 || echo "$3" >>"$1/fehlgeschlagen"
+        ' _ "$protokolle" || true
     if [[ -s "$protokolle/fehlgeschlagen" ]]; then
         rc_tidy=1
         while IFS= read -r q; do
