@@ -13,7 +13,7 @@ class QPainter;
 
 namespace wind {
 
-class QtMaler : public Maler {
+class QtMaler final : public Maler {
  public:
   // Paints with `maler`, whose font gives the face name; sizes are set in points of a 96 dpi
   // canvas (pixels of the painter's coordinates). Polygons and lines are not antialiased.

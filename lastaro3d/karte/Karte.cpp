@@ -56,7 +56,7 @@ QJsonArray features(const QString& datei) {
   const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pf);
   if (pf.error != QJsonParseError::NoError)
     throw Fehler{QStringLiteral("%1: kein gültiges JSON (%2 bei Zeichen %3).").arg(datei, pf.errorString()).arg(pf.offset)};
-  const QJsonArray liste = doc.object().value(QStringLiteral("features")).toArray();
+  QJsonArray liste = doc.object().value(QStringLiteral("features")).toArray();
   if (liste.isEmpty()) throw Fehler{QStringLiteral("%1: keine Flächen (features) enthalten.").arg(datei)};
   return liste;
 }
@@ -70,10 +70,10 @@ Ringe flaeche(const QJsonObject& feature, const QString& datei) {
   if (typ == QLatin1String("Polygon")) polygone.append(koordinaten);
   if (typ == QLatin1String("MultiPolygon")) polygone = koordinaten;
   Ringe ringe;
-  for (const QJsonValue& polygon : polygone) {
-    for (const QJsonValue& ring : polygon.toArray()) {
+  for (const QJsonValue polygon : polygone) {
+    for (const QJsonValue ring : polygon.toArray()) {
       QPolygonF punkte;
-      for (const QJsonValue& p : ring.toArray()) {
+      for (const QJsonValue p : ring.toArray()) {
         const QJsonArray xy = p.toArray();
         const double lon = xy.at(0).toDouble(NAN), lat = xy.at(1).toDouble(NAN);
         if (!(std::fabs(lon) <= 180 && std::fabs(lat) < 90))
@@ -91,7 +91,7 @@ Ringe flaeche(const QJsonObject& feature, const QString& datei) {
 std::vector<Land> laender(const QString& ordner) {
   const QString datei = ordner + QStringLiteral("/laender.geojson");
   std::vector<Land> ergebnis;
-  for (const QJsonValue& f : features(datei)) {
+  for (const QJsonValue f : features(datei)) {
     const QJsonObject e = f.toObject().value(QStringLiteral("properties")).toObject();
     Land land{e.value(QStringLiteral("name")).toString(),
               {e.value(QStringLiteral("label_lon")).toDouble(NAN), e.value(QStringLiteral("label_lat")).toDouble(NAN)},
@@ -106,7 +106,7 @@ std::vector<Land> laender(const QString& ordner) {
 std::vector<Zonenflaeche> zonen(const QString& ordner) {
   const QString datei = ordner + QStringLiteral("/windzonen.geojson");
   std::vector<Zonenflaeche> ergebnis;
-  for (const QJsonValue& f : features(datei)) {
+  for (const QJsonValue f : features(datei)) {
     const int zone = f.toObject().value(QStringLiteral("properties")).toObject().value(QStringLiteral("zone")).toInt();
     if (zone < 1 || zone > 4) throw Fehler{QStringLiteral("%1: Windzone muss 1 bis 4 sein.").arg(datei)};
     ergebnis.push_back({zone, flaeche(f.toObject(), datei)});
@@ -174,7 +174,7 @@ void beschriften(QPainter& p, QPointF mitte, const QStringList& zeilen, const QF
 
 // Long names break after the hyphen.
 QStringList zeilen(const QString& name) {
-  const int strich = name.indexOf(QLatin1Char('-'));
+  const qsizetype strich = name.indexOf(QLatin1Char('-'));
   if (strich < 0) return {name};
   return {name.left(strich + 1), name.mid(strich + 1)};
 }

@@ -63,7 +63,7 @@ void name(Maler& m, int x, int y, const std::string& gross, const std::string& i
   }
 }
 
-void flaeche(Maler& m, Farbe f, std::vector<Punkt> ecken) {
+void flaeche(Maler& m, Farbe f, const std::vector<Punkt>& ecken) {
   m.Stift(wind::farben::Schwarz);
   m.Pinsel(f);
   m.Polygon(ecken);
