@@ -65,7 +65,9 @@ TEST(Boeendruck, ProfileAnUndHinterJederGrenze) {
     const float qref = f.verfahren == K1 ? 0.390625f : 0.39f;
     const auto b = lastaro3d::Ber_q({f.verfahren, f.zone, f.gelaende}, qref, f.GK, f.z, kGiebel);
     EXPECT_NEAR(b.qp, f.qp, 2e-7 * f.qp + 1e-9);
-    if (f.verfahren != K1) EXPECT_EQ(b.Boeenfaktor, 0.0f);  // no gust factor outside the Solari method
+    if (f.verfahren != K1) {
+      EXPECT_EQ(b.Boeenfaktor, 0.0f);  // no gust factor outside the Solari method
+    }
   }
 }
 

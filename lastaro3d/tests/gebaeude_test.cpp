@@ -25,7 +25,9 @@ TEST(Gebaeude, Dachneigung) {
     SCOPED_TRACE(f.name);
     const auto alpha = lastaro3d::Dachneigung(f.hoehe1, f.hoehe2, f.breite);
     ASSERT_EQ(alpha.has_value(), f.alpha.has_value());
-    if (alpha) EXPECT_NEAR(*alpha, *f.alpha, 1e-12);
+    if (alpha) {
+      EXPECT_NEAR(*alpha, *f.alpha, 1e-12);
+    }
   }
 }
 
