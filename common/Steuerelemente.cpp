@@ -22,8 +22,9 @@ Radiogruppe::Radiogruppe(const QString& titel, const QStringList& eintraege, int
   auto* raster = new QGridLayout(this);
   raster->setContentsMargins(8, titel.isEmpty() ? 4 : 14, 8, 4);
   raster->setVerticalSpacing(2);
-  const int zeilen = (eintraege.size() + spalten - 1) / std::max(1, spalten);
-  for (int i = 0; i < eintraege.size(); ++i) {
+  const int anzahl = static_cast<int>(eintraege.size());
+  const int zeilen = (anzahl + spalten - 1) / std::max(1, spalten);
+  for (int i = 0; i < anzahl; ++i) {
     auto* knopf = new QRadioButton(eintraege[i], this);
     gruppe_->addButton(knopf, i);
     raster->addWidget(knopf, i % zeilen, i / zeilen);

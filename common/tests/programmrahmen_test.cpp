@@ -87,7 +87,7 @@ const wind::Programm& Rahmentest() {
 }
 
 QString projektAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& eingaben) {
-  const QString pfad = ordner.filePath(name);
+  QString pfad = ordner.filePath(name);
   QFile f(pfad);
   if (!f.open(QIODevice::WriteOnly)) return {};
   f.write("{\"programm\": \"Rahmentest\", \"version\": 1, \"eingaben\": " + eingaben + "}");

@@ -144,8 +144,8 @@ void massH(QPainter& p, double y, const std::vector<double>& xs, const QStringLi
   }
   for (std::size_t i = 0; i + 1 < xs.size() && i < static_cast<std::size_t>(texte.size()); ++i) {
     const double mitte = (xs[i] + xs[i + 1]) / 2.0;
-    if (oben) text(p, {mitte, y - 2.5}, texte[i], kText, Qt::AlignHCenter | Qt::AlignBottom);
-    else text(p, {mitte, y + 2.5}, texte[i], kText, Qt::AlignHCenter | Qt::AlignTop);
+    if (oben) text(p, {mitte, y - 2.5}, texte[static_cast<qsizetype>(i)], kText, Qt::AlignHCenter | Qt::AlignBottom);
+    else text(p, {mitte, y + 2.5}, texte[static_cast<qsizetype>(i)], kText, Qt::AlignHCenter | Qt::AlignTop);
   }
 }
 
@@ -160,8 +160,8 @@ void massV(QPainter& p, double x, const std::vector<double>& ys, const QStringLi
   }
   for (std::size_t i = 0; i + 1 < ys.size() && i < static_cast<std::size_t>(texte.size()); ++i) {
     const double mitte = (ys[i] + ys[i + 1]) / 2.0;
-    if (links) text(p, {x - 3.5, mitte}, texte[i], kText, Qt::AlignRight | Qt::AlignVCenter);
-    else text(p, {x + 3.5, mitte}, texte[i], kText, Qt::AlignLeft | Qt::AlignVCenter);
+    if (links) text(p, {x - 3.5, mitte}, texte[static_cast<qsizetype>(i)], kText, Qt::AlignRight | Qt::AlignVCenter);
+    else text(p, {x + 3.5, mitte}, texte[static_cast<qsizetype>(i)], kText, Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
 
@@ -384,7 +384,7 @@ void streifenFall(QPainter& p, double x0, double b, const std::vector<double>& h
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({{x0 + b + 6.0, y}, {x0 + b + 9.5, y - 3.0}, {x0 + b + 2.5, y - 3.0}}));
-    text(p, {x0 + b + 11.0, y}, zetexte[i], kText, Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, {x0 + b + 11.0, y}, zetexte[static_cast<qsizetype>(i)], kText, Qt::AlignLeft | Qt::AlignVCenter);
   }
   std::vector<double> marken(ys.rbegin(), ys.rend());
   QStringList texte(hoehentexte.rbegin(), hoehentexte.rend());

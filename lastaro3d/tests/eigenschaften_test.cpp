@@ -134,7 +134,7 @@ QString text(const QList<wind::Schritt>& schritte) {
   QJsonArray a;
   for (const auto& s : schritte) a.append(QJsonArray{s.ziel, s.wert});
   QString t;
-  for (const QJsonValue& v : a)
+  for (const auto& v : a)
     t += QStringLiteral("\n    ") + QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
   return t.isEmpty() ? QStringLiteral(" (keine)") : t;
 }

@@ -160,6 +160,7 @@ TEST(Ergebnisansicht, FlachdachVorderansichtBild1) {
 // The order of a view as (label code, value) pairs.
 std::vector<std::pair<float, float>> folge(const std::vector<Aufruf>& c) {
   std::vector<std::pair<float, float>> r;
+  r.reserve(c.size());
   for (const Aufruf& a : c) r.emplace_back(a.ort(), a.a[7]);
   return r;
 }

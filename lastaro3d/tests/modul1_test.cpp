@@ -46,7 +46,7 @@ namespace {
 
 QList<wind::Schritt> schritteAus(const char* json) {
   QList<wind::Schritt> s;
-  for (const QJsonValue& paar : QJsonDocument::fromJson(json).array())
+  for (const auto& paar : QJsonDocument::fromJson(json).array())
     s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
   return s;
 }
@@ -1292,7 +1292,7 @@ class Modul1Test : public QObject {
   void ohneErgebnisdateien() {
     wind::Programm ohne = lastaro3d::Programm();
     ohne.ausgaben = nullptr;
-    QByteArray argumente[] = {"prog", "--calc", LASTARO3D_PROJEKTE "/attika.json", "--bilder",
+    QByteArray argumente[] = {"prog", "--calc", LASTARO3D_PROJEKTE "/attika.json", "--bilder",  // NOLINT(bugprone-suspicious-missing-comma)
                               ordner.filePath(QStringLiteral("nie")).toLocal8Bit()};
     char* argv[] = {argumente[0].data(), argumente[1].data(), argumente[2].data(), argumente[3].data(),
                     argumente[4].data(), nullptr};
