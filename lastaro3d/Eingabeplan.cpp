@@ -46,40 +46,69 @@ class Plan {
         if (z_.abkling[i] != l(start::kAbkling)) feld(kAbklingfelder[i], z_.abkling[i]);
     }
 
-    // Method, zone and terrain. The six-item list is set with the general method; a simplified
-    // list is set after choosing that method in a zone that shows it. With the Solari method
-    // the list that was shown before stays shown, possibly for another zone. A zone that was
-    // never chosen (v_ref not yet set) is not chosen now either.
-    const QString& sichtbar = z_.sichtbareListe;
+    // Method, zone and terrain. Each simplified list is reset to its first item when it is
+    // shown by choosing the simplified method or a zone; it keeps its item when hidden again.
+    // So every hidden list that holds another item is set first, shown in a zone it belongs
+    // to and hidden again by the general method; then the six-item list is set, and the list
+    // shown in the end is shown and set last. A zone that was never chosen (v_ref not yet
+    // set) is not chosen now either, unless a list needs it.
+    static const char* const kListen[4] = {"Auswahl_GK_AV", "Auswahl_GK_VV_WZ1", "Auswahl_GK_VV_WZ23",
+                                           "Auswahl_GK_VV_WZ4"};
     const int zone = z_.zone;
-    int zoneFuerListe = zone;
-    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ1")) zoneFuerListe = 0;
-    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ23") && zone != 1 && zone != 2) zoneFuerListe = 1;
-    if (sichtbar == QStringLiteral("Auswahl_GK_VV_WZ4")) zoneFuerListe = 3;
-    const bool zoneGewaehlt = z_.vrefModell != 0.0f || zoneFuerListe != zone || zone != start::kZone;
+    const int sichtbar = z_.sichtbareListe;
+    const bool solari = z_.verfahren == Verfahren::Solari;
+    int zoneJetzt = start::kZone;
+    bool zoneGewaehlt = false;
+    auto zoneWaehlen = [&](int neu, bool immer) {
+      if (neu == zoneJetzt && !(immer && !zoneGewaehlt)) return;
+      schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(neu));
+      zoneJetzt = neu;
+      zoneGewaehlt = true;
+    };
+    // A zone whose simplified list is `liste`, the zone chosen now if it is one.
+    auto zoneDerListe = [&](int liste) {
+      if (liste == 1) return 0;
+      if (liste == 3) return 3;
+      return zoneJetzt == 1 || zoneJetzt == 2 ? zoneJetzt : 1;
+    };
+    auto liste = [&](int j, const QString& text) { schritt(l(kListen[j]), text); };
+    const int zuletztGesetzt = z_.verfahren == Verfahren::Vereinfacht || (solari && sichtbar != 0) ? sichtbar : 0;
+
+    schritt(QStringLiteral("BV_AV"), true);
+    for (int j : {2, 1, 3}) {
+      const QStringList& eintraege = z_.gelaendeEintraege[j];
+      if (j == zuletztGesetzt || eintraege.isEmpty() || z_.gelaende[j] == eintraege.first()) continue;
+      zoneWaehlen(zoneDerListe(j), false);
+      schritt(QStringLiteral("BV_VV"), true);
+      liste(j, z_.gelaende[j]);
+      schritt(QStringLiteral("BV_AV"), true);
+    }
+
     // The Solari method reads no terrain code: the model keeps the code of the list shown when
     // it was chosen, and that list may have been changed since. Its item for that code is
     // chosen before the method, the item it shows now after it.
-    const bool solari = z_.verfahren == Verfahren::Solari;
-    const bool listeAV = sichtbar == QStringLiteral("Auswahl_GK_AV");
     const QString vorSolari =
-        z_.sichtbareListeEintraege.value(z_.gkModell - (listeAV ? 1 : 5), z_.sichtbareListeText);
-    const bool nachSolari = solari && vorSolari != z_.sichtbareListeText;
-    schritt(QStringLiteral("BV_AV"), true);
-    if (zoneGewaehlt) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zoneFuerListe));
-    schritt(QStringLiteral("Auswahl_GK_AV"), nachSolari && listeAV ? vorSolari : z_.gelaendeAV);
+        z_.gelaendeEintraege[sichtbar].value(z_.gkModell - (sichtbar == 0 ? 1 : 5), z_.gelaende[sichtbar]);
+    const bool nachSolari = solari && vorSolari != z_.gelaende[sichtbar];
+    const bool vrefGesetzt = z_.vrefModell != 0.0f;
+    // The zone the list shown in the end belongs to, chosen before that list is shown.
+    const int listeDerZone = zone == 0 ? 1 : zone == 3 ? 3 : 2;
+    const int zoneFuerListe = sichtbar == 0 || sichtbar == listeDerZone ? zone : zoneDerListe(sichtbar);
+    if (zoneFuerListe == zone || sichtbar == 0) zoneWaehlen(zone, vrefGesetzt);
+    liste(0, nachSolari && sichtbar == 0 ? vorSolari : z_.gelaende[0]);
 
     // The load-area options are hidden with the Solari method but keep their choice.
     if (z_.flaeche >= 0 && z_.flaeche < 3) schritt(l(kFlaechen[z_.flaeche]), true);
     if (z_.flaeche != 0) feld("E_Area", z_.area);
 
-    if (!listeAV) {
+    if (sichtbar != 0) {
+      zoneWaehlen(zoneFuerListe, false);
       schritt(QStringLiteral("BV_VV"), true);
-      schritt(sichtbar, nachSolari ? vorSolari : z_.sichtbareListeText);
+      liste(sichtbar, nachSolari ? vorSolari : z_.gelaende[sichtbar]);
     }
     if (solari) schritt(QStringLiteral("BV_K1"), true);
-    if (nachSolari) schritt(sichtbar, z_.sichtbareListeText);
-    if (zone != zoneFuerListe) schritt(QStringLiteral("Auswahl_WZ"), Windzonen().value(zone));
+    if (nachSolari) liste(sichtbar, z_.gelaende[sichtbar]);
+    zoneWaehlen(zone, vrefGesetzt);
 
     schritt(QStringLiteral("ExpLageBox"), z_.expLage);
     if (z_.expLage == QStringLiteral("Ja") && z_.ct.trimmed() != l(start::kCt)) feld("Feld_ct", z_.ct);
@@ -133,12 +162,17 @@ class Plan {
 
     const int jetzt = z_.attikaOption;
     bool rahmenAnders[3] = {};
-    bool anders = jetzt != option || haken != z_.attikaHaken || z_.attikaOffen;
+    bool anders = jetzt != option || z_.attikaOffen;
     for (int j = 0; j < 3; ++j) {
       for (int i = 0; i < anzahl(j); ++i) rahmenAnders[j] |= wert(j, i) != werte[j][i];
       anders |= rahmenAnders[j];
     }
-    if (!anders) return;
+    // A closed dialog holds what its last accept left; the check box may have been cleared
+    // since, which leaves the dialog closed. Ticking it would open the dialog.
+    if (!anders && (haken == z_.attikaHaken || !z_.attikaHaken)) {
+      if (haken != z_.attikaHaken) schritt(QStringLiteral("Check_Attika"), false);
+      return;
+    }
     if (haken) schritt(QStringLiteral("Check_Attika"), false);
     schritt(QStringLiteral("Check_Attika"), true);
     for (int j = 0; j < 3; ++j)

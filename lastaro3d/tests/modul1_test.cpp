@@ -730,6 +730,17 @@ class Modul1Test : public QObject {
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
               ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false],["Check_Attika",true],
               ["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","6"],["TAttika.Feld_At_Gh","7"]])";
+    QTest::newRow("Dialog geschlossen, Haken entfernt")
+        << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","1.2"],
+              ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false]])";
+    QTest::newRow("verborgene vereinfachte Liste behaelt ihre Wahl")
+        << R"([["BV_VV",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"],["BV_AV",true]])";
+    QTest::newRow("verborgene Liste einer anderen Zone")
+        << R"([["Auswahl_WZ","Windzone IV"],["BV_VV",true],["Auswahl_GK_VV_WZ4","Mischprofil Küste"],
+              ["Auswahl_WZ","Windzone III"]])";
+    QTest::newRow("Oeffnungen unter 1 Prozent abgeschaltet")
+        << R"([["RB_Oeffnungen",true],["Feld_OefTw2","3.4"],["TabbedNotebook1","  Windbelastung des Bauwerks  "],
+              ["TabbedNotebook1","  Parametereingabe  "]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
