@@ -124,49 +124,61 @@ class Plan {
   void attika() {
     // The eaves dialog is reached through the check box of a flat roof, which is the roof at
     // this point of the replay. First the last accepted kind of eaves, accepted with the
-    // values its frame holds now; then, when the dialog or the check box is in another state
-    // than that accept leaves, the dialog is opened again and its frames are filled in.
+    // values its frame holds now (or, when no option is chosen now, with none: that accept
+    // failed); then, when the dialog or the check box is in another state than that accept
+    // leaves, the dialog is opened again and its frames are filled in.
     static const char* const kOptionen[3] = {"RB_Attika", "RB_RT", "RB_ST"};
     static const char* const kFelder[3][2] = {{"Feld_At_Wh", "Feld_At_Ah"}, {"Feld_RT_Radius", nullptr},
                                               {"Feld_ST_Winkel", nullptr}};
     auto ziel = [](const char* name) { return QStringLiteral("TAttika.") + l(name); };
     auto anzahl = [](int j) { return j == 0 ? 2 : 1; };
-    auto wert = [&](int j, int i) { return Attikafeldwert(z_.attikafelder[j][i]); };
-    // What the dialog holds after the replay so far: option, values per frame, check box.
+    auto soll = [&](int j, int i) { return z_.attikafelder[j][i].trimmed(); };
+    // What the dialog holds after the replay so far: option, field texts, check box.
     int option = -1;
-    double werte[3][2] = {};
+    QString texte[3][2];
+    auto leeren = [&] {
+      for (auto& rahmen : texte)
+        for (QString& t : rahmen) t = l(start::kAttikafeld);
+    };
+    leeren();
     bool haken = false;
+    auto tippen = [&](int j, int i, const QString& text) {
+      if (text == texte[j][i]) return;
+      schritt(ziel(kFelder[j][i]), text);
+      texte[j][i] = text;
+    };
+    auto felderFuellen = [&](int j) {
+      for (int i = 0; i < anzahl(j); ++i) tippen(j, i, soll(j, i));
+    };
     auto rahmenFuellen = [&](int j) {
       schritt(ziel(kOptionen[j]), true);
-      for (int i = 0; i < anzahl(j); ++i) {
-        if (wert(j, i) == werte[j][i]) continue;
-        schritt(ziel(kFelder[j][i]), z_.attikafelder[j][i].trimmed());
-        werte[j][i] = wert(j, i);
-      }
+      felderFuellen(j);
     };
 
+    const int jetzt = z_.attikaOption;
     const int art = static_cast<int>(z_.traufart) - 1;
     if (art >= 0 && art < 3) {
       schritt(QStringLiteral("Check_Attika"), true);
-      rahmenFuellen(art);
+      schritt(ziel(kOptionen[art]), true);
+      if (jetzt >= 0) felderFuellen(art);
       schritt(ziel("B_Attika_Ende"), QStringLiteral("klick"));
       bool gueltig = true;
-      for (int i = 0; i < anzahl(art); ++i) gueltig &= wert(art, i) > 0.0;
+      for (int i = 0; i < anzahl(art); ++i) gueltig &= Attikafeldwert(texte[art][i]) > 0.0;
       if (gueltig) {
         option = art;
         haken = true;
       } else {
-        werte[art][0] = werte[art][1] = 0.0;  // the accept cleared the frame
+        leeren();  // the accept cleared the frames
       }
     }
 
-    const int jetzt = z_.attikaOption;
-    bool rahmenAnders[3] = {};
+    // A parapet total taken into the disabled height field earlier than the dialog's present
+    // total: that total is entered again for a moment and taken by choosing the flat roof.
+    const bool hoeheFrueher = !z_.satteldach && !z_.hoehe1Aktiv && z_.attikaHaken && z_.attikaOffen &&
+                              jetzt >= 0 && z_.hoehe1.trimmed() != z_.attikaGesamt.trimmed();
     bool anders = jetzt != option || z_.attikaOffen;
-    for (int j = 0; j < 3; ++j) {
-      for (int i = 0; i < anzahl(j); ++i) rahmenAnders[j] |= wert(j, i) != werte[j][i];
-      anders |= rahmenAnders[j];
-    }
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < anzahl(j); ++i) anders |= soll(j, i) != texte[j][i];
     // A closed dialog holds what its last accept left; the check box may have been cleared
     // since, which leaves the dialog closed. Ticking it would open the dialog.
     if (!anders && (haken == z_.attikaHaken || !z_.attikaHaken)) {
@@ -175,9 +187,23 @@ class Plan {
     }
     if (haken) schritt(QStringLiteral("Check_Attika"), false);
     schritt(QStringLiteral("Check_Attika"), true);
-    for (int j = 0; j < 3; ++j)
-      if (rahmenAnders[j] && j != jetzt) rahmenFuellen(j);
+    if (hoeheFrueher) {
+      schritt(ziel(kOptionen[0]), true);
+      tippen(0, 1, l(start::kAttikafeld));
+      tippen(0, 0, z_.hoehe1.trimmed());
+      schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+      hoeheGenommen_ = true;
+    }
+    // Without an option chosen only the frame of the kind last accepted can hold values: its
+    // fields stay enabled after the failed accept.
+    const int offenerRahmen = jetzt >= 0 ? jetzt : art;
+    for (int j = 0; j < 3; ++j) {
+      bool rahmenAnders = false;
+      for (int i = 0; i < anzahl(j); ++i) rahmenAnders |= soll(j, i) != texte[j][i];
+      if (rahmenAnders && j != offenerRahmen) rahmenFuellen(j);
+    }
     if (jetzt >= 0) rahmenFuellen(jetzt);
+    else if (art >= 0 && art < 3) felderFuellen(art);
     if (!z_.attikaHaken) schritt(QStringLiteral("Check_Attika"), false);
   }
 
@@ -190,7 +216,7 @@ class Plan {
     const bool versteckt = !z_.satteldach && (z_.hoehe2.trimmed() != l(start::kHoehe2) ||
                                               z_.alpha.trimmed() != l(start::kAlpha));
     if (z_.satteldach || versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Satteldach"));
-    else if (!z_.hoehe1Aktiv) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    else if (!z_.hoehe1Aktiv && !hoeheGenommen_) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
     struct Mass {
       const char* name;
       const QString* text;
@@ -223,6 +249,7 @@ class Plan {
 
   const Eingabestand& z_;
   QList<wind::Schritt> s_;
+  bool hoeheGenommen_ = false;  // the parapet total in the height field was taken by the dialog steps
 };
 
 }  // namespace

@@ -75,6 +75,7 @@ struct Eingabestand {
   Traufart traufart = Traufart::scharfkantig;
   int attikaOption = -1;
   std::array<std::array<QString, 2>, 3> attikafelder;
+  QString attikaGesamt;  // the parapet total as the flat roof takes it into the height field
   bool attikaOffen = false;
 };
 

@@ -1015,6 +1015,7 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
                      {a->Feld_RT_Radius->text(), QString()},
                      {a->Feld_ST_Winkel->text(), QString()}}};
   z.attikaOffen = a->isVisible();
+  z.attikaGesamt = QString::fromStdString(a->Gesamthoehe_Text);
   return z;
 }
 

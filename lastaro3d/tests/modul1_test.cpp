@@ -741,6 +741,14 @@ class Modul1Test : public QObject {
     QTest::newRow("Oeffnungen unter 1 Prozent abgeschaltet")
         << R"([["RB_Oeffnungen",true],["Feld_OefTw2","3.4"],["TabbedNotebook1","  Windbelastung des Bauwerks  "],
               ["TabbedNotebook1","  Parametereingabe  "]])";
+    QTest::newRow("Radius 0 getippt") << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0"]])";
+    QTest::newRow("Winkel geleert") << R"([["Check_Attika",true],["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel",""]])";
+    QTest::newRow("Winkel nach gescheiterter Uebernahme")
+        << R"([["Check_Attika",true],["TAttika.RB_ST",true],["TAttika.B_Attika_Ende","klick"],["Check_Attika",true],
+              ["TAttika.Feld_ST_Winkel","36.3"]])";
+    QTest::newRow("frueher genommene Attikahoehe")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Gh","16.076554521875"],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_At_Ah","1.7"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
