@@ -1,5 +1,6 @@
 #include "Eingabeplan.h"
 
+#include "Gebaeude.h"
 #include "Zahlentext.h"
 
 #include <QJsonValue>
@@ -20,8 +21,11 @@ class Plan {
 
   QList<wind::Schritt> erstellen() {
     verfahrenUndStandort();
+    if (versteckt()) gebaeude();
     attika();
-    gebaeude();
+    if (!versteckt()) gebaeude();
+    else if (!z_.hoehe1Aktiv && !hoeheGenommen_) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    oeffnungen();
     ansicht();
     return s_;
   }
@@ -207,30 +211,54 @@ class Plan {
     if (!z_.attikaHaken) schritt(QStringLiteral("Check_Attika"), false);
   }
 
+  // The eaves height and the pitch stay in their hidden fields on a flat roof: they are
+  // entered through the duo-pitch roof, and the flat roof chosen again, before the eaves
+  // dialog is touched (with its check box ticked the flat roof would take a parapet total).
+  bool versteckt() const {
+    return !z_.satteldach && (z_.hoehe2.trimmed() != l(start::kHoehe2) || z_.alpha.trimmed() != l(start::kAlpha));
+  }
+
   void gebaeude() {
     // With a duo-pitch roof the heights go in an order that never passes a ridge lower than
     // the eaves on the way (which would warn), starting from the start-up heights. The flat
     // roof is the start; choosing it again matters where it took a parapet total into the
-    // disabled height field. The eaves height and the pitch stay in their hidden fields on a
-    // flat roof: they are entered through the duo-pitch roof, and the flat roof chosen again.
-    const bool versteckt = !z_.satteldach && (z_.hoehe2.trimmed() != l(start::kHoehe2) ||
-                                              z_.alpha.trimmed() != l(start::kAlpha));
-    if (z_.satteldach || versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Satteldach"));
+    // disabled height field.
+    const bool ausflug = versteckt();
+    if (z_.satteldach || ausflug) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Satteldach"));
     else if (!z_.hoehe1Aktiv && !hoeheGenommen_) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    // The hidden pitch is computed from the heights as they were when the flat roof was chosen
+    // again; a parapet total taken into the height field since then replaced that height. It
+    // is found among the start-up height and the present one.
+    QString hoehe1 = z_.hoehe1;
+    if (ausflug && !z_.hoehe1Aktiv) {
+      auto neigung = [&](const QString& h1) {
+        auto wert = [](const QString& t) { return static_cast<double>(wind::Single(wind::ZahlLesen(t.trimmed().toStdString()))); };
+        const auto alpha = Dachneigung(wert(h1), wert(z_.hoehe2), wert(z_.breite));
+        return alpha ? QString::fromStdString(wind::Format(*alpha, 4, 2)) : QString();
+      };
+      for (const QString& h1 : {l(start::kHoehe1), z_.hoehe1})
+        if (neigung(h1).trimmed() == z_.alpha.trimmed()) {
+          hoehe1 = h1;
+          break;
+        }
+    }
     struct Mass {
       const char* name;
       const QString* text;
     };
     std::array<Mass, 4> masse = {{{"Feld_Breite", &z_.breite}, {"Feld_Laenge", &z_.laenge},
-                                  {"Feld_Hoehe1", &z_.hoehe1}, {"Feld_Hoehe2", &z_.hoehe2}}};
-    if (wind::ZahlLesen(z_.hoehe1.toStdString()) < wind::ZahlLesen(start::kHoehe2)) std::swap(masse[2], masse[3]);
-    const bool sattelJetzt = z_.satteldach || versteckt;
+                                  {"Feld_Hoehe1", &hoehe1}, {"Feld_Hoehe2", &z_.hoehe2}}};
+    if (wind::ZahlLesen(hoehe1.toStdString()) < wind::ZahlLesen(start::kHoehe2)) std::swap(masse[2], masse[3]);
+    const bool sattelJetzt = z_.satteldach || ausflug;
     for (const Mass& m : masse) {
       if (m.text == &z_.hoehe2 && !sattelJetzt) continue;  // hidden
-      if (m.text == &z_.hoehe1 && !z_.hoehe1Aktiv && !sattelJetzt) continue;  // the parapet total
+      if (m.text == &hoehe1 && !z_.hoehe1Aktiv && !sattelJetzt) continue;  // the parapet total
       feld(m.name, *m.text);
     }
-    if (versteckt) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+    if (ausflug) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+  }
+
+  void oeffnungen() {
     // Opening areas keep their texts, hidden, when "no openings" is chosen again.
     bool oeffnungGetippt = false;
     for (const QString& t : z_.oeffnung) oeffnungGetippt |= t.trimmed() != l(start::kOeffnung);

@@ -749,6 +749,12 @@ class Modul1Test : public QObject {
     QTest::newRow("frueher genommene Attikahoehe")
         << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Gh","16.076554521875"],
               ["Auswahl_Dach","Flachdach"],["TAttika.Feld_At_Ah","1.7"]])";
+    QTest::newRow("Satteldach bei offenem Dialog, Hoehe frei")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_At_Gh","29.710"]])";
+    QTest::newRow("Neigung vor der Attikahoehe")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
