@@ -176,10 +176,34 @@ class Plan {
       }
     }
 
-    // A parapet total taken into the disabled height field earlier than the dialog's present
-    // total: that total is entered again for a moment and taken by choosing the flat roof.
-    const bool hoeheFrueher = !z_.satteldach && !z_.hoehe1Aktiv && z_.attikaHaken && z_.attikaOffen &&
-                              jetzt >= 0 && z_.hoehe1.trimmed() != z_.attikaGesamt.trimmed();
+    // A height field that holds a parapet total taken earlier than the dialog's present total,
+    // or that the flat roof's hidden pitch was not computed from: that total is entered again
+    // for a moment and taken by choosing the flat roof.
+    const QString hoehe1 = z_.hoehe1.trimmed();
+    const bool hoeheAnders = !z_.satteldach && (z_.hoehe1Aktiv ? hoehe1Ausflug_.trimmed() != hoehe1
+                                                               : hoehe1 != z_.attikaGesamt.trimmed());
+    auto gesamtNehmen = [&] {
+      schritt(ziel(kOptionen[0]), true);
+      tippen(0, 1, l(start::kAttikafeld));
+      tippen(0, 0, hoehe1);
+      schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+      hoeheGenommen_ = true;
+    };
+    // The dialog closed after a failed accept: the total is taken on the way, and the accepts
+    // that failed are repeated (a parapet of no height fails).
+    if (hoeheAnders && !z_.attikaOffen && !z_.attikaHaken && jetzt < 0 && art >= 0 && art < 3) {
+      schritt(QStringLiteral("Check_Attika"), true);
+      gesamtNehmen();
+      schritt(ziel("B_Attika_Ende"), QStringLiteral("klick"));
+      if (art != 0) {
+        schritt(QStringLiteral("Check_Attika"), true);
+        schritt(ziel(kOptionen[art]), true);
+        schritt(ziel("B_Attika_Ende"), QStringLiteral("klick"));
+      }
+      leeren();
+    }
+    const bool hoeheFrueher = hoeheAnders && !hoeheGenommen_ && z_.attikaOffen && jetzt >= 0 &&
+                              (!z_.attikaHaken || !z_.hoehe1Aktiv);
     bool anders = jetzt != option || z_.attikaOffen;
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < anzahl(j); ++i) anders |= soll(j, i) != texte[j][i];
@@ -191,13 +215,7 @@ class Plan {
     }
     if (haken) schritt(QStringLiteral("Check_Attika"), false);
     schritt(QStringLiteral("Check_Attika"), true);
-    if (hoeheFrueher) {
-      schritt(ziel(kOptionen[0]), true);
-      tippen(0, 1, l(start::kAttikafeld));
-      tippen(0, 0, z_.hoehe1.trimmed());
-      schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
-      hoeheGenommen_ = true;
-    }
+    if (hoeheFrueher) gesamtNehmen();
     // Without an option chosen only the frame of the kind last accepted can hold values: its
     // fields stay enabled after the failed accept.
     const int offenerRahmen = jetzt >= 0 ? jetzt : art;
@@ -230,18 +248,19 @@ class Plan {
     // again; a parapet total taken into the height field since then replaced that height. It
     // is found among the start-up height and the present one.
     QString hoehe1 = z_.hoehe1;
-    if (ausflug && !z_.hoehe1Aktiv) {
+    if (ausflug) {
       auto neigung = [&](const QString& h1) {
         auto wert = [](const QString& t) { return static_cast<double>(wind::Single(wind::ZahlLesen(t.trimmed().toStdString()))); };
         const auto alpha = Dachneigung(wert(h1), wert(z_.hoehe2), wert(z_.breite));
         return alpha ? QString::fromStdString(wind::Format(*alpha, 4, 2)) : QString();
       };
-      for (const QString& h1 : {l(start::kHoehe1), z_.hoehe1})
+      for (const QString& h1 : {z_.hoehe1, l(start::kHoehe1)})
         if (neigung(h1).trimmed() == z_.alpha.trimmed()) {
           hoehe1 = h1;
           break;
         }
     }
+    hoehe1Ausflug_ = hoehe1;
     struct Mass {
       const char* name;
       const QString* text;
@@ -252,7 +271,7 @@ class Plan {
     const bool sattelJetzt = z_.satteldach || ausflug;
     for (const Mass& m : masse) {
       if (m.text == &z_.hoehe2 && !sattelJetzt) continue;  // hidden
-      if (m.text == &hoehe1 && !z_.hoehe1Aktiv && !sattelJetzt) continue;  // the parapet total
+      if (m.text == &hoehe1 && (!z_.hoehe1Aktiv || hoeheGenommen_) && !sattelJetzt) continue;  // the parapet total
       feld(m.name, *m.text);
     }
     if (ausflug) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
@@ -277,6 +296,7 @@ class Plan {
 
   const Eingabestand& z_;
   QList<wind::Schritt> s_;
+  QString hoehe1Ausflug_ = z_.hoehe1;  // the height typed on the way to the hidden fields
   bool hoeheGenommen_ = false;  // the parapet total in the height field was taken by the dialog steps
 };
 
