@@ -4,6 +4,8 @@
 #include "Zahlentext.h"
 
 #include <QJsonValue>
+#include <cmath>
+#include <numbers>
 
 namespace lastaro3d {
 
@@ -254,7 +256,12 @@ class Plan {
         const auto alpha = Dachneigung(wert(h1), wert(z_.hoehe2), wert(z_.breite));
         return alpha ? QString::fromStdString(wind::Format(*alpha, 4, 2)) : QString();
       };
-      for (const QString& h1 : {z_.hoehe1, l(start::kHoehe1)})
+      // Else the height is computed back from the pitch: tan α = (h1 − h2) / (b / 2).
+      QStringList kandidaten = {z_.hoehe1, l(start::kHoehe1)};
+      const double alpha = Attikafeldwert(z_.alpha), h2 = Attikafeldwert(z_.hoehe2), b = Attikafeldwert(z_.breite);
+      const double h1 = h2 + std::tan(alpha * std::numbers::pi / 180.0) * b / 2.0;
+      for (int stellen = 2; stellen <= 6 && std::isfinite(h1); ++stellen) kandidaten << QString::number(h1, 'f', stellen);
+      for (const QString& h1 : kandidaten)
         if (neigung(h1).trimmed() == z_.alpha.trimmed()) {
           hoehe1 = h1;
           break;

@@ -761,6 +761,9 @@ class Modul1Test : public QObject {
     QTest::newRow("Attikahoehe genommen, Uebernahme gescheitert")
         << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["Auswahl_Dach","Satteldach"],
               ["TAttika.Feld_At_Ah","1"],["Auswahl_Dach","Flachdach"],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Neigung aus einer frueheren Hoehe")
+        << R"([["Feld_Hoehe1","15.7"],["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
