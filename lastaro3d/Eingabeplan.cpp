@@ -163,8 +163,20 @@ class Plan {
 
     const int jetzt = z_.attikaOption;
     const int art = static_cast<int>(z_.traufart) - 1;
+    // Rounded or bevelled eaves accepted over a height field that holds a parapet total: the
+    // total was taken by the flat roof before that accept.
+    const bool gesamtVorher = art > 0 && art < 3 && jetzt == art && z_.attikaHaken && !z_.attikaOffen &&
+                              !z_.satteldach && !z_.hoehe1Aktiv && Attikafeldwert(z_.hoehe1) > 0.0;
     if (art >= 0 && art < 3) {
       schritt(QStringLiteral("Check_Attika"), true);
+      if (gesamtVorher) {
+        schritt(ziel(kOptionen[0]), true);
+        tippen(0, 1, l(start::kAttikafeld));
+        tippen(0, 0, z_.hoehe1.trimmed());
+        schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
+        hoeheGenommen_ = true;
+        texte[0][0] = texte[0][1] = l(start::kAttikafeld);  // cleared by the accept below
+      }
       schritt(ziel(kOptionen[art]), true);
       if (jetzt >= 0) felderFuellen(art);
       schritt(ziel("B_Attika_Ende"), QStringLiteral("klick"));

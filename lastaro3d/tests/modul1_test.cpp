@@ -764,6 +764,9 @@ class Modul1Test : public QObject {
     QTest::newRow("Neigung aus einer frueheren Hoehe")
         << R"([["Feld_Hoehe1","15.7"],["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
               ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"]])";
+    QTest::newRow("Attikahoehe genommen, dann abgerundet")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Ah","1.393"],["TAttika.RB_RT",true],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_RT_Radius","0,62"],["TAttika.B_Attika_Ende","klick"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
