@@ -216,8 +216,7 @@ class Plan {
       }
       leeren();
     }
-    const bool hoeheFrueher = hoeheAnders && !hoeheGenommen_ && z_.attikaOffen && jetzt >= 0 &&
-                              (!z_.attikaHaken || !z_.hoehe1Aktiv);
+    const bool hoeheFrueher = hoeheAnders && !hoeheGenommen_ && z_.attikaOffen && jetzt >= 0;
     bool anders = jetzt != option || z_.attikaOffen;
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < anzahl(j); ++i) anders |= soll(j, i) != texte[j][i];
@@ -229,7 +228,14 @@ class Plan {
     }
     if (haken) schritt(QStringLiteral("Check_Attika"), false);
     schritt(QStringLiteral("Check_Attika"), true);
-    if (hoeheFrueher) gesamtNehmen();
+    if (hoeheFrueher) {
+      gesamtNehmen();
+      // A ticked box over an enabled height field: it was cleared and ticked again since.
+      if (z_.attikaHaken && z_.hoehe1Aktiv) {
+        schritt(QStringLiteral("Check_Attika"), false);
+        schritt(QStringLiteral("Check_Attika"), true);
+      }
+    }
     // Without an option chosen only the frame of the kind last accepted can hold values: its
     // fields stay enabled after the failed accept.
     const int offenerRahmen = jetzt >= 0 ? jetzt : art;

@@ -758,6 +758,9 @@ class Modul1Test : public QObject {
     QTest::newRow("Attikahoehe genommen, Haken entfernt")
         << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
               ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"],["Check_Attika",false]])";
+    QTest::newRow("Attikahoehe genommen, Haken neu gesetzt")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","24.75"],["Auswahl_Dach","Flachdach"],["Check_Attika",false],["Check_Attika",true]])";
     QTest::newRow("Attikahoehe genommen, Uebernahme gescheitert")
         << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["Auswahl_Dach","Satteldach"],
               ["TAttika.Feld_At_Ah","1"],["Auswahl_Dach","Flachdach"],["TAttika.B_Attika_Ende","klick"]])";
