@@ -48,10 +48,11 @@ struct Eingabestand {
   Verfahren verfahren = Verfahren::Allgemein;
   std::array<QString, 4> abkling;  // Edit8 … Edit11
   int zone = start::kZone;
-  QString gelaendeAV;             // the item of the six-item terrain list
-  QString sichtbareListe;         // name of the terrain list shown
-  QString sichtbareListeText;     // its item
-  QStringList sichtbareListeEintraege;  // its items
+  // The four terrain lists (the six-item list, then the simplified lists of zone I, zones
+  // II/III and zone IV): the item each holds, shown or not, their items, and which is shown.
+  std::array<QString, 4> gelaende;
+  std::array<QStringList, 4> gelaendeEintraege;
+  int sichtbareListe = 0;
   int gkModell = 2;               // the terrain code of the model
   int flaeche = 0;                // RB_Area1 … RB_Area3
   QString area;
@@ -74,6 +75,7 @@ struct Eingabestand {
   Traufart traufart = Traufart::scharfkantig;
   int attikaOption = -1;
   std::array<std::array<QString, 2>, 3> attikafelder;
+  QString attikaGesamt;  // the parapet total as the flat roof takes it into the height field
   bool attikaOffen = false;
 };
 

@@ -978,11 +978,12 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
   const QLineEdit* abkling[4] = {Edit8, Edit9, Edit10, Edit11};
   for (int i = 0; i < 4; ++i) z.abkling[i] = abkling[i]->text();
   z.zone = Auswahl_WZ->currentIndex();
-  z.gelaendeAV = Auswahl_GK_AV->currentText();
-  const QComboBox* sichtbar = sichtbareGelaendeliste();
-  z.sichtbareListe = sichtbar->objectName();
-  z.sichtbareListeText = sichtbar->currentText();
-  for (int i = 0; i < sichtbar->count(); ++i) z.sichtbareListeEintraege << sichtbar->itemText(i);
+  const QComboBox* listen[4] = {Auswahl_GK_AV, Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4};
+  for (int j = 0; j < 4; ++j) {
+    z.gelaende[j] = listen[j]->currentText();
+    for (int i = 0; i < listen[j]->count(); ++i) z.gelaendeEintraege[j] << listen[j]->itemText(i);
+    if (listen[j] == sichtbareGelaendeliste()) z.sichtbareListe = j;
+  }
   z.gkModell = m_.GK;
   z.flaeche = RB_Area1->isChecked() ? 0 : RB_Area2->isChecked() ? 1 : RB_Area3->isChecked() ? 2 : -1;
   z.area = E_Area->text();
@@ -1014,6 +1015,7 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
                      {a->Feld_RT_Radius->text(), QString()},
                      {a->Feld_ST_Winkel->text(), QString()}}};
   z.attikaOffen = a->isVisible();
+  z.attikaGesamt = QString::fromStdString(a->Gesamthoehe_Text);
   return z;
 }
 

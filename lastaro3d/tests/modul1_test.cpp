@@ -730,6 +730,46 @@ class Modul1Test : public QObject {
         << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0.8"],
               ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false],["Check_Attika",true],
               ["TAttika.RB_Attika",true],["TAttika.Feld_At_Wh","6"],["TAttika.Feld_At_Gh","7"]])";
+    QTest::newRow("Dialog geschlossen, Haken entfernt")
+        << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","1.2"],
+              ["TAttika.B_Attika_Ende","klick"],["Check_Attika",false]])";
+    QTest::newRow("verborgene vereinfachte Liste behaelt ihre Wahl")
+        << R"([["BV_VV",true],["Auswahl_GK_VV_WZ23","Mischprofil Küste"],["BV_AV",true]])";
+    QTest::newRow("verborgene Liste einer anderen Zone")
+        << R"([["Auswahl_WZ","Windzone IV"],["BV_VV",true],["Auswahl_GK_VV_WZ4","Mischprofil Küste"],
+              ["Auswahl_WZ","Windzone III"]])";
+    QTest::newRow("Oeffnungen unter 1 Prozent abgeschaltet")
+        << R"([["RB_Oeffnungen",true],["Feld_OefTw2","3.4"],["TabbedNotebook1","  Windbelastung des Bauwerks  "],
+              ["TabbedNotebook1","  Parametereingabe  "]])";
+    QTest::newRow("Radius 0 getippt") << R"([["Check_Attika",true],["TAttika.RB_RT",true],["TAttika.Feld_RT_Radius","0"]])";
+    QTest::newRow("Winkel geleert") << R"([["Check_Attika",true],["TAttika.RB_ST",true],["TAttika.Feld_ST_Winkel",""]])";
+    QTest::newRow("Winkel nach gescheiterter Uebernahme")
+        << R"([["Check_Attika",true],["TAttika.RB_ST",true],["TAttika.B_Attika_Ende","klick"],["Check_Attika",true],
+              ["TAttika.Feld_ST_Winkel","36.3"]])";
+    QTest::newRow("frueher genommene Attikahoehe")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Gh","16.076554521875"],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_At_Ah","1.7"]])";
+    QTest::newRow("Satteldach bei offenem Dialog, Hoehe frei")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_At_Gh","29.710"]])";
+    QTest::newRow("Neigung vor der Attikahoehe")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"]])";
+    QTest::newRow("Attikahoehe genommen, Haken entfernt")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"],["Check_Attika",false]])";
+    QTest::newRow("Attikahoehe genommen, Haken neu gesetzt")
+        << R"([["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","24.75"],["Auswahl_Dach","Flachdach"],["Check_Attika",false],["Check_Attika",true]])";
+    QTest::newRow("Attikahoehe genommen, Uebernahme gescheitert")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["Auswahl_Dach","Satteldach"],
+              ["TAttika.Feld_At_Ah","1"],["Auswahl_Dach","Flachdach"],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Neigung aus einer frueheren Hoehe")
+        << R"([["Feld_Hoehe1","15.7"],["Check_Attika",true],["Auswahl_Dach","Satteldach"],["TAttika.RB_Attika",true],
+              ["TAttika.Feld_At_Wh","21"],["Auswahl_Dach","Flachdach"]])";
+    QTest::newRow("Attikahoehe genommen, dann abgerundet")
+        << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Ah","1.393"],["TAttika.RB_RT",true],
+              ["Auswahl_Dach","Flachdach"],["TAttika.Feld_RT_Radius","0,62"],["TAttika.B_Attika_Ende","klick"]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
