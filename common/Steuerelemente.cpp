@@ -52,18 +52,21 @@ void Fensterschrift(QWidget* fenster) {
 }
 
 namespace {
-// The glyphs read so far; owned by the application, so they go with it.
+// The glyphs read and label sizes measured so far; owned by the application, so they go with it.
 class Symbolspeicher : public QObject {
  public:
   using QObject::QObject;
   QHash<QString, QIcon> symbole;
+  QHash<QString, QSize> textgroessen;  // natural sizes of the labels made by `text`
 };
 
-QHash<QString, QIcon>& symbole() {
+Symbolspeicher* symbolspeicher() {
   static QPointer<Symbolspeicher> speicher;
   if (!speicher) speicher = new Symbolspeicher(QCoreApplication::instance());
-  return speicher->symbole;
+  return speicher;
 }
+
+QHash<QString, QIcon>& symbole() { return symbolspeicher()->symbole; }
 }  // namespace
 
 QIcon Symbol(const QString& pfad) {
@@ -85,7 +88,16 @@ QLabel* text(QWidget* eltern, const QString& t, int x, int y, const char* name) 
   auto* l = new QLabel(t, eltern);
   if (name) l->setObjectName(QString::fromLatin1(name));
   l->move(x, y);
-  l->adjustSize();
+  // A label's natural size depends only on its text, font and text format here; measured once
+  // per run, since laying out the text is most of what building a window costs.
+  const QString schluessel = t + QChar(0) + l->font().key() + QChar(0) + QString::number(l->textFormat());
+  auto& groessen = symbolspeicher()->textgroessen;
+  if (auto it = groessen.constFind(schluessel); it != groessen.constEnd()) {
+    l->resize(*it);
+  } else {
+    l->adjustSize();
+    groessen.insert(schluessel, l->size());
+  }
   return l;
 }
 
