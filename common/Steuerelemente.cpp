@@ -63,7 +63,7 @@ class Symbolspeicher : public QObject {
 Symbolspeicher* symbolspeicher() {
   static QPointer<Symbolspeicher> speicher;
   if (!speicher) speicher = new Symbolspeicher(QCoreApplication::instance());
-  return speicher;
+  return speicher.data();
 }
 
 QHash<QString, QIcon>& symbole() { return symbolspeicher()->symbole; }
