@@ -1,6 +1,7 @@
 // One project of a batch run (--calc A.json B.json …): a fresh main window in its start-up
 // state, the steps replayed, the result page calculated and drawn, the JSON document built.
 #include "Dialoge.h"
+#include "Fenster.h"
 #include "Lastaro3D.h"
 #include "Meldungen.h"
 #include "Programmrahmen.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  wind::AnwendungEinrichten(app);
   wind::Meldungsdienst::aufzeichnen(true);
   wind::Dialogantwort::unbeaufsichtigt(true);
   benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // zone loads, the fitted views and all six pictures at the page's sizes.
 #include "Ansicht.h"
 #include "Ergebnisblatt.h"
+#include "Fenster.h"
 #include "Meldungen.h"
 #include "Modul1.h"
 #include "Zonenlasten.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  wind::AnwendungEinrichten(app);
   wind::Meldungsdienst::aufzeichnen(true);  // a message never waits for a click
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

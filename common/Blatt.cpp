@@ -449,7 +449,7 @@ QByteArray Blatt::pdf() const {
 
 std::optional<QString> Blatt::alsPdf(const QString& pfad) const {
   const QByteArray daten = pdf();
-  if (daten.isEmpty()) return QStringLiteral("%1 kann nicht geschrieben werden (PDF nicht erzeugt).").arg(pfad);
+  if (daten.isEmpty()) return Schreibfehler(pfad, QStringLiteral("PDF nicht erzeugt"));
   return DateiSchreiben(pfad, daten);
 }
 
@@ -463,13 +463,9 @@ void Blatt::drucken(QPrinter& drucker) const {
 }
 
 std::optional<QString> Blatt::druckenMitDialog(QWidget* eltern, const QString& titel) const {
-  if (auto antwort = Dialogantwort::nehmen()) {
-    if (antwort->isEmpty()) return std::nullopt;
-    return alsPdf(*antwort);
-  }
-  if (Dialogantwort::istUnbeaufsichtigt()) {
-    Dialogantwort::fehlt(titel);
-    return std::nullopt;
+  if (auto ziel = DruckzielErfragen(titel)) {
+    if (ziel->isEmpty()) return std::nullopt;
+    return alsPdf(*ziel);
   }
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageLayout(seitenformat());

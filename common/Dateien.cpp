@@ -13,10 +13,16 @@ std::optional<QString> DateiSchreiben(const QString& pfad, const QByteArray& dat
   // succeeded; a failed write leaves the old file untouched.
   QSaveFile datei(pfad);
   if (!datei.open(QIODevice::WriteOnly))
-    return QStringLiteral("%1 kann nicht geschrieben werden (%2).").arg(pfad, datei.errorString());
+    return Schreibfehler(pfad, datei.errorString());
   if (datei.write(daten) != daten.size() || !datei.commit())
-    return QStringLiteral("%1 kann nicht geschrieben werden (%2).").arg(pfad, datei.errorString());
+    return Schreibfehler(pfad, datei.errorString());
   return std::nullopt;
+}
+
+QString Schreibfehler(const QString& pfad, const QString& grund) {
+  QString satz = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
+  if (!grund.isEmpty()) satz += QStringLiteral(" Ursache: %1.").arg(grund);
+  return satz;
 }
 
 }  // namespace wind

@@ -13,4 +13,8 @@ namespace wind {
 // on a pipe. Nothing on success, otherwise one German sentence naming the file.
 std::optional<QString> DateiSchreiben(const QString& pfad, const QByteArray& daten);
 
+// The sentence of a file that could not be written: "<pfad> kann nicht geschrieben werden.",
+// followed by "Ursache: <grund>." when the cause is known.
+QString Schreibfehler(const QString& pfad, const QString& grund = {});
+
 }  // namespace wind

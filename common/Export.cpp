@@ -44,7 +44,7 @@ std::optional<QString> RasterAlsTextSchreiben(const QString& pfad, const Raster&
 namespace {
 
 QString xlsxFehler(const QString& pfad, const QString& grund) {
-  return QStringLiteral("%1 kann nicht geschrieben werden (%2).").arg(pfad, grund);
+  return Schreibfehler(pfad, grund);
 }
 
 }  // namespace

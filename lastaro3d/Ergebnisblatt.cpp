@@ -8,8 +8,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QPrinter>
 #include <algorithm>
 #include <optional>
 
@@ -152,16 +150,6 @@ void rumpfZeichnen(QPainter& p, const QRectF& r, const Ergebnisblattinhalt& in) 
   p.restore();
 }
 
-// A failed sheet has always been reported as "<file> kann nicht geschrieben werden."; the cause
-// the file layer found follows as a sentence of its own.
-QString Fehlersatz(const QString& grund) {
-  static const QRegularExpression satz(QStringLiteral("^(.*) kann nicht geschrieben werden \\((.*)\\)\\.$"),
-                                       QRegularExpression::DotMatchesEverythingOption);
-  const QRegularExpressionMatch m = satz.match(grund);
-  if (!m.hasMatch()) return grund;
-  return QStringLiteral("%1 kann nicht geschrieben werden. Ursache: %2.").arg(m.captured(1), m.captured(2));
-}
-
 }  // namespace
 
 wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt) {
@@ -176,34 +164,14 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt) {
   return blatt;
 }
 
-void ErgebnisblattEinrichten(QPrinter& drucker) {
-  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-  drucker.setDocName(QStringLiteral("Lastaro3D Ergebnisblatt"));
-}
-
-void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& inhalt) {
-  const wind::Blatt blatt = ErgebnisblattErstellen(inhalt);
-  p.save();
-  p.scale(breite / blatt.seitengroesse().width(), breite / blatt.seitengroesse().width());
-  blatt.seiteMalen(p, 0);
-  p.restore();
-}
-
-void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt) {
-  ErgebnisblattErstellen(inhalt).drucken(drucker);
-}
-
 bool ErgebnisblattAlsPdf(const QString& pfad, const Ergebnisblattinhalt& inhalt, QString* fehler) {
   const std::optional<QString> grund = ErgebnisblattErstellen(inhalt).alsPdf(pfad);
-  if (grund && fehler) *fehler = Fehlersatz(*grund);
+  if (grund && fehler) *fehler = *grund;
   return !grund;
 }
 
 std::optional<QString> ErgebnisblattDruckdialog(QWidget* eltern, const Ergebnisblattinhalt& inhalt) {
-  const std::optional<QString> grund =
-      ErgebnisblattErstellen(inhalt).druckenMitDialog(eltern, QStringLiteral("Ergebnisblatt drucken"));
-  if (!grund) return std::nullopt;
-  return Fehlersatz(*grund);
+  return ErgebnisblattErstellen(inhalt).druckenMitDialog(eltern, QStringLiteral("Ergebnisblatt drucken"));
 }
 
 }  // namespace lastaro3d

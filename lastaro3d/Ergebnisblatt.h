@@ -50,13 +50,6 @@ struct Ergebnisblattinhalt {
 
 // The sheet on the sheet layer: header "Lastaro3D – …", date, project; one fixed page.
 wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt);
-// A4 landscape without printer margins (the sheet keeps its own), the job name.
-void ErgebnisblattEinrichten(QPrinter& drucker);
-// The whole page (header, body, footer) scaled to a page `breite` units wide (842 for a
-// painter in points).
-void ErgebnisblattZeichnen(QPainter& p, double breite, const Ergebnisblattinhalt& inhalt);
-// Prints the sheet on a printer (page format and resolution are set here).
-void ErgebnisblattDrucken(QPrinter& drucker, const Ergebnisblattinhalt& inhalt);
 // Writes the sheet as a PDF file through the checked write: false with a sentence naming the
 // file when it cannot be written (full disk, FIFO, missing folder).
 bool ErgebnisblattAlsPdf(const QString& pfad, const Ergebnisblattinhalt& inhalt, QString* fehler = nullptr);

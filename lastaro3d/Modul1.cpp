@@ -32,8 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -870,7 +868,7 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
     QByteArray png;
     QBuffer puffer(&png);
     if (bild.isNull() || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG")) {
-      if (fehler) *fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad);
+      if (fehler) *fehler = wind::Schreibfehler(pfad);
       return false;
     }
     if (auto problem = wind::DateiSchreiben(pfad, png)) {
@@ -883,24 +881,9 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
 
 void TForm1::Drucken() {
   if (!gerechnet_) Berechnen_und_Zeichnen();
-  // While a project file is replayed (and in tests) the answer is a PDF file name.
-  if (auto antwort = wind::Dialogantwort::nehmen()) {
-    QString fehler;
-    if (!antwort->isEmpty() && !Ergebnisblatt_speichern(*antwort, &fehler))
-      wind::Meldungsdienst::zeigen(this, fehler, wind::MeldungsArt::Fehler);
-    return;
-  }
-  // Nobody is there to answer the print dialog (a project step without a path, or --calc).
-  if (wind::Dialogantwort::istUnbeaufsichtigt()) {
-    wind::Dialogantwort::fehlt(QStringLiteral("Ergebnisblatt drucken"));
-    return;
-  }
-  QPrinter drucker(QPrinter::HighResolution);
-  lastaro3d::ErgebnisblattEinrichten(drucker);
-  QPrintDialog dialog(&drucker, this);
-  dialog.setWindowTitle(QStringLiteral("Ergebnisblatt drucken"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  lastaro3d::ErgebnisblattDrucken(drucker, Ergebnisblatt());
+  // A project step answers with the PDF to write; unattended without one nothing is shown.
+  if (auto fehler = lastaro3d::ErgebnisblattDruckdialog(this, Ergebnisblatt()))
+    wind::Meldungsdienst::zeigen(this, *fehler, wind::MeldungsArt::Fehler);
 }
 
 bool TForm1::Ergebnisblatt_speichern(const QString& pdf, QString* fehler) {

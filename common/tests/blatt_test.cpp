@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -178,11 +177,4 @@ TEST(Blatt, DruckdialogNimmtDieAntwort) {
   vorschau->updatePreview();
   EXPECT_EQ(vorschau->pageCount(), b.seitenzahl());
   EXPECT_EQ(b.seitenzahl(), 2);
-}
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }

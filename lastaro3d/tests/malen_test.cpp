@@ -8,7 +8,6 @@
 #include "QtMaler.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -131,10 +130,3 @@ TEST(Malen, QuaderFarbcodesUndBeschriftungAufWeiss) {
 
 }  // namespace
 }  // namespace lastaro3d
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
