@@ -1,0 +1,4 @@
+#pragma once
+// Structural systems, mode shapes and the generalised single-degree-of-freedom system.
+
+namespace oszilla {}
