@@ -1,0 +1,896 @@
+#include "Userinterface.h"
+
+#include "Daempfung.h"
+#include "Diagramm.h"
+#include "Dialoge.h"
+#include "Hilfe.h"
+#include "QtMaler.h"
+#include "Steuerelemente.h"
+#include "Systemskizzen.h"
+#include "Systemwahl.h"
+#include "Zahlentext.h"
+#include "Zeitintervall.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+#include <qcustomplot.h>
+
+using wind::benannt;
+using wind::feld;
+using wind::text;
+
+namespace {
+
+const QString kTitel = QStringLiteral("Borella     Dynamik des Einmassenschwingers");
+const QString kAnwendungstitel = QStringLiteral("Quentora Dynamikmodul");
+const QString kHilfeFehler = QStringLiteral(
+    "Beim Öffnen der Hilfedatei ist ein Fehler aufgetreten. Möglicherweise befindet sich die "
+    "Hilfedatei nicht im Installationsordner.");
+const QString kUngueltig = QStringLiteral("-------");
+const QString kKeinWert = QStringLiteral("---");
+const QString kKeineSpalte = QStringLiteral("      ---");
+
+enum Seite { kSystem = 0, kBelastung = 1, kErgebnisse = 2, kDaempfer = 3 };
+
+QString fmt(long double wert, int w, int d) { return QString::fromStdString(wind::Format(static_cast<double>(wert), w, d)); }
+
+// A result field: read-only, right-aligned text as the layout w.d gives it.
+QLineEdit* ergebnisfeld(QWidget* eltern, const char* name, int x, int y, int breite = 100) {
+  auto* f = feld(eltern, name, QString(), x, y, breite);
+  f->setReadOnly(true);
+  f->setAlignment(Qt::AlignRight);
+  f->setFocusPolicy(Qt::ClickFocus);
+  return f;
+}
+
+// A small index below the baseline of a label ("EI" with index 1).
+QLabel* index(QWidget* eltern, const char* name, const QString& t, int x, int y) {
+  auto* l = benannt(new QLabel(t, eltern), name);
+  QFont f = l->font();
+  f.setPixelSize(10);
+  l->setFont(f);
+  l->move(x, y + 6);
+  l->adjustSize();
+  return l;
+}
+
+QCustomPlot* diagramm(QWidget* eltern, const char* name, const QRect& lage, const QString& x, const QString& y) {
+  auto* p = benannt(new QCustomPlot(eltern), name);
+  p->setGeometry(lage);
+  wind::DiagrammEinrichten(*p, x, y);
+  return p;
+}
+
+QTableWidget* raster(QWidget* eltern, const char* name, int zeilen, int spalten) {
+  auto* t = benannt(new QTableWidget(zeilen, spalten, eltern), name);
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::NoFocus);
+  t->verticalHeader()->setDefaultSectionSize(20);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return t;
+}
+
+// A cell of a string grid; fixed cells (headings) on the button colour.
+void zelle(QTableWidget* t, int z, int s, const QString& inhalt, bool fest = false) {
+  auto* c = t->item(z, s);
+  if (!c) {
+    c = new QTableWidgetItem;
+    t->setItem(z, s, c);
+    if (fest) c->setBackground(t->palette().color(QPalette::Button));
+  }
+  c->setText(inhalt);
+}
+
+}  // namespace
+
+TFormUserinterface::TFormUserinterface(QWidget* eltern) : QWidget(eltern) {
+  setObjectName(QStringLiteral("TFormUserinterface"));
+  // The application title names the program in its message boxes.
+  QCoreApplication::setApplicationName(kAnwendungstitel);
+  wind::Fensterschrift(this);
+  setFixedSize(1010, 676);
+
+  leisteAnlegen();
+  PageControl1 = benannt(new QTabWidget(this), "PageControl1");
+  PageControl1->setGeometry(0, 50, 1010, 626);
+  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; min-width: 110px; }"));
+  const QString titel[4] = {QStringLiteral("System"), QStringLiteral("Belastung"), QStringLiteral("Ergebnisse"),
+                            QStringLiteral("Dämpfer")};
+  QWidget* seiten[4];
+  for (int i = 0; i < 4; ++i) {
+    seiten[i] = new QWidget;
+    PageControl1->addTab(seiten[i], titel[i]);
+  }
+  seiteSystemAnlegen(seiten[kSystem]);
+  seiteBelastungAnlegen(seiten[kBelastung]);
+  seiteErgebnisseAnlegen(seiten[kErgebnisse]);
+  seiteDaempferAnlegen(seiten[kDaempfer]);
+  FormCreate();
+
+  Systemwahl_ = new TFormSystemwahl(m_, this);
+  Daempfung_ = new TFormDaempfung(m_, this);
+  Zeitintervall_ = new TFormZeitintervall(m_, this);
+  for (Nebenfenster* d : std::initializer_list<Nebenfenster*>{Systemwahl_, Daempfung_, Zeitintervall_}) {
+    connect(d, &Nebenfenster::geoeffnet, this, [this, d] { DialogGeoeffnet(d); });
+    connect(d, &Nebenfenster::geschlossen, this, &TFormUserinterface::DialogGeschlossen);
+  }
+  verbinden();
+  setWindowTitle(kTitel);
+  setWindowIcon(wind::Symbol(QStringLiteral(":/oszilla/oszilla.svg")));
+  // The window opens on the "System" page, refreshed.
+  SeiteSystemAktualisieren();
+}
+
+TFormUserinterface::~TFormUserinterface() = default;
+
+void TFormUserinterface::leisteAnlegen() {
+  Werkzeugleiste = benannt(new QGroupBox(this), "Werkzeugleiste");
+  Werkzeugleiste->setGeometry(0, 0, 1010, 48);
+  auto knopf = [&](const char* name, const QString& t, const QIcon& symbol, int x, int breite) {
+    auto* k = benannt(new QPushButton(t, Werkzeugleiste), name);
+    k->setIcon(symbol);
+    k->setGeometry(x, 8, breite, 32);
+    return k;
+  };
+  BtnVerlassen = knopf("BtnVerlassen", QStringLiteral("Verlassen"), wind::Symbol(QStringLiteral(":/oszilla/beenden.svg")), 8, 120);
+  BtnVerlassen->setToolTip(QStringLiteral("Programm beenden"));
+  BtnKurzhilfe = knopf("BtnKurzhilfe", QStringLiteral("Kurzhilfe"), wind::Symbol(QStringLiteral(":/oszilla/kurzhilfe.svg")), 136, 120);
+  BtnDrucken = knopf("BtnDrucken", QStringLiteral("Drucken"), wind::Symbol(QStringLiteral(":/oszilla/drucken.svg")), 264, 120);
+  // Its answer in a project file is the position number typed into the print question.
+  BtnDrucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtText));
+  BtnProjektOeffnen = knopf("BtnProjektOeffnen", QStringLiteral("Projekt öffnen…"),
+                            wind::Standardsymbol(QStyle::SP_DialogOpenButton), 664, 164);
+  BtnProjektSpeichern = knopf("BtnProjektSpeichern", QStringLiteral("Projekt speichern…"),
+                              wind::Standardsymbol(QStyle::SP_DialogSaveButton), 836, 164);
+}
+
+void TFormUserinterface::seiteSystemAnlegen(QWidget* seite) {
+  // Section data; the second rows serve the two-part cantilever and the two-mass oscillator.
+  GroupSystemparameter = benannt(new QGroupBox(QStringLiteral("Systemparameter"), seite), "GroupSystemparameter");
+  GroupSystemparameter->setGeometry(8, 6, 300, 262);
+  auto* g = GroupSystemparameter;
+  auto zeile = [&](int y, QLabel** label, const char* labelname, const QString& beschr, QLabel** idx,
+                   const char* idxname, const QString& idxtext, QLineEdit** f, const char* feldname,
+                   const QString& wert, QLabel** einheit, const char* einheitname, const QString& e) {
+    *label = text(g, beschr, 16, y + 3, labelname);
+    *idx = index(g, idxname, idxtext, 16 + (*label)->fontMetrics().horizontalAdvance(beschr.left(beschr.indexOf(u' ') < 0 ? beschr.indexOf(u'=') : beschr.indexOf(u' '))) + 1, y + 3);
+    *f = feld(g, feldname, wert, 90, y, 100);
+    (*f)->setAlignment(Qt::AlignRight);
+    QLabel* eh = text(g, e, 198, y + 3, einheitname);
+    if (einheit) *einheit = eh;
+  };
+  zeile(26, &LabelL, "LabelL", QStringLiteral("L="), &LabelIndexL1, "LabelIndexL1", QStringLiteral("1"), &Edit1,
+        "Edit1", QStringLiteral("5.00"), nullptr, nullptr, QStringLiteral("[m]"));
+  zeile(56, &LabelEI, "LabelEI", QStringLiteral("EI="), &LabelIndexEI1, "LabelIndexEI1", QStringLiteral("1"), &Edit2,
+        "Edit2", QStringLiteral("52857.00"), nullptr, nullptr, QStringLiteral("[kNm²]"));
+  zeile(86, &LabelM, "LabelM", QStringLiteral("μ ="), &LabelIndexM1, "LabelIndexM1", QStringLiteral("1"), &Edit3,
+        "Edit3", QStringLiteral("117.00"), &LabelEinheitM, "LabelEinheitM", QStringLiteral("[kg/m]"));
+  zeile(122, &LabelL2, "LabelL2", QStringLiteral("L  ="), &LabelIndexL2, "LabelIndexL2", QStringLiteral("2"), &Edit20,
+        "Edit20", QStringLiteral("5.00"), &LabelEinheitL2, "LabelEinheitL2", QStringLiteral("[m]"));
+  zeile(152, &LabelEI2, "LabelEI2", QStringLiteral("EI  ="), &LabelIndexEI2, "LabelIndexEI2", QStringLiteral("2"),
+        &Edit5, "Edit5", QStringLiteral("52857.00"), &LabelEinheitEI2, "LabelEinheitEI2", QStringLiteral("[kNm²]"));
+  zeile(182, &LabelM2, "LabelM2", QStringLiteral("μ   ="), &LabelIndexM2, "LabelIndexM2", QStringLiteral("2"),
+        &Edit6, "Edit6", QStringLiteral("117.00"), &LabelEinheitM2, "LabelEinheitM2", QStringLiteral("[kg/m]"));
+  text(g, QStringLiteral("Dämpfung"), 16, 226);
+  MemoDaempfung = benannt(new QPlainTextEdit(g), "MemoDaempfung");
+  MemoDaempfung->setGeometry(90, 221, 100, 26);
+  MemoDaempfung->setReadOnly(true);
+  MemoDaempfung->setFocusPolicy(Qt::NoFocus);
+  MemoDaempfung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoDaempfung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoDaempfung->document()->setDocumentMargin(2);
+  BtnDaempfung = benannt(new QPushButton(QStringLiteral("ändern"), g), "BtnDaempfung");
+  BtnDaempfung->setGeometry(198, 219, 90, 30);
+  BtnDaempfung->setToolTip(QStringLiteral("Dämpfung ändern"));
+
+  GroupSystemskizze = benannt(new QGroupBox(QStringLiteral("Systemskizze"), seite), "GroupSystemskizze");
+  GroupSystemskizze->setGeometry(8, 274, 300, 306);
+  ImageSystem = benannt(new QLabel(GroupSystemskizze), "ImageSystem");
+  ImageSystem->setGeometry(12, 22, 276, 232);
+  BtnSystem = benannt(new QPushButton(QStringLiteral("System wählen…"), GroupSystemskizze), "BtnSystem");
+  BtnSystem->setGeometry(12, 264, 276, 32);
+
+  // Mode shapes: tick boxes and mode number, the table of values and the chart.
+  GroupEigenformen = benannt(new QGroupBox(QStringLiteral("Eigenformen"), seite), "GroupEigenformen");
+  GroupEigenformen->setGeometry(316, 6, 680, 398);
+  auto* e = GroupEigenformen;
+  CheckBoxEigenform1 = benannt(new QCheckBox(QStringLiteral("1.Eigenform"), e), "CheckBoxEigenform1");
+  CheckBoxEigenform1->setGeometry(12, 24, 110, 22);
+  CheckBoxEigenform2 = benannt(new QCheckBox(QStringLiteral("2.Eigenform"), e), "CheckBoxEigenform2");
+  CheckBoxEigenform2->setGeometry(12, 48, 110, 22);
+  CheckBoxEigenformN = benannt(new QCheckBox(QStringLiteral("n.Eigenform, n ="), e), "CheckBoxEigenformN");
+  CheckBoxEigenformN->setGeometry(12, 72, 130, 22);
+  for (QCheckBox* c : {CheckBoxEigenform1, CheckBoxEigenform2, CheckBoxEigenformN}) c->setChecked(true);
+  ComboBoxEigenform = benannt(new QComboBox(e), "ComboBoxEigenform");
+  for (int n = oszilla::kEigenformnummerMin; n <= oszilla::kEigenformnummerMax; ++n)
+    ComboBoxEigenform->addItem(QString::number(n));
+  ComboBoxEigenform->setGeometry(146, 71, 56, 24);
+  StringGridEigenform = raster(e, "StringGridEigenform", 12, 4);
+  StringGridEigenform->setGeometry(12, 104, 256, 244);
+  StringGridEigenform->setColumnWidth(0, 45);
+  for (int s = 1; s < 4; ++s) StringGridEigenform->setColumnWidth(s, 68);
+  ChartEigenform = diagramm(e, "ChartEigenform", QRect(280, 20, 392, 370), QStringLiteral("Eigenform φ"),
+                            QStringLiteral("x/L · 5"));
+  auto legende = [&](int x, const QColor& farbe, const QString& t) {
+    wind::farbfeld(e, nullptr, farbe, x, 362);
+    text(e, t, x + 18, 360);
+  };
+  legende(12, Qt::red, QStringLiteral("1."));
+  legende(62, Qt::blue, QStringLiteral("2."));
+  legende(112, Qt::darkGreen, QStringLiteral("n."));
+
+  GroupZweimassen = benannt(new QGroupBox(QStringLiteral("Eigenformen 2-Massen-Schwinger"), seite), "GroupZweimassen");
+  GroupZweimassen->setGeometry(316, 6, 680, 398);
+  auto* z = GroupZweimassen;
+  text(z, QStringLiteral("1.Eigenform"), 80, 30);
+  text(z, QStringLiteral("2.Eigenform"), 190, 30);
+  text(z, QStringLiteral("Z1"), 24, 57);
+  text(z, QStringLiteral("Z2"), 24, 87);
+  EditZ11 = ergebnisfeld(z, "EditZ11", 70, 54);
+  EditZ12 = ergebnisfeld(z, "EditZ12", 180, 54);
+  EditZ21 = ergebnisfeld(z, "EditZ21", 70, 84);
+  EditZ22 = ergebnisfeld(z, "EditZ22", 180, 84);
+  text(z, QStringLiteral("Z1: Amplitude der unteren Masse M1, Z2: Amplitude der oberen Masse M2"), 24, 124);
+  GroupZweimassen->hide();
+
+  GroupGeneralisiert = benannt(new QGroupBox(QStringLiteral("Eigenschaften des generalisierten Systems"), seite),
+                               "GroupGeneralisiert");
+  GroupGeneralisiert->setGeometry(316, 410, 680, 170);
+  auto* r = GroupGeneralisiert;
+  text(r, QStringLiteral("1.Eigenform"), 190, 24);
+  text(r, QStringLiteral("2.Eigenform"), 330, 24);
+  LabelEigenformN = text(r, QStringLiteral("3.Eigenform"), 470, 24, "LabelEigenformN");
+  const char* zeilen[3] = {"Eigenfrequenz", "Ersatzmasse", "Ersatzsteifigkeit"};
+  const char* einheiten[3] = {"[Hz]", "[kg]", "[kN/m]"};
+  for (int i = 0; i < 3; ++i) {
+    text(r, QString::fromLatin1(zeilen[i]), 12, 49 + 28 * i);
+    text(r, QString::fromLatin1(einheiten[i]), 120, 49 + 28 * i);
+  }
+  EditF1 = ergebnisfeld(r, "EditF1", 170, 46, 120);
+  EditF2 = ergebnisfeld(r, "EditF2", 310, 46, 120);
+  EditFN = ergebnisfeld(r, "EditFN", 450, 46, 120);
+  EditM1 = ergebnisfeld(r, "EditM1", 170, 74, 120);
+  EditM2 = ergebnisfeld(r, "EditM2", 310, 74, 120);
+  EditMN = ergebnisfeld(r, "EditMN", 450, 74, 120);
+  EditK1 = ergebnisfeld(r, "EditK1", 170, 102, 120);
+  EditK2 = ergebnisfeld(r, "EditK2", 310, 102, 120);
+  EditKN = ergebnisfeld(r, "EditKN", 450, 102, 120);
+  auto uebernehmen = [&](const char* name, int x) {
+    auto* k = benannt(new QPushButton(QStringLiteral("übernehmen"), r), name);
+    k->setGeometry(x, 132, 120, 28);
+    k->setToolTip(QStringLiteral("Werte in den Einmassenschwinger übernehmen"));
+    return k;
+  };
+  BtnUebernehmen1 = uebernehmen("BtnUebernehmen1", 170);
+  BtnUebernehmen2 = uebernehmen("BtnUebernehmen2", 310);
+  BtnUebernehmenN = uebernehmen("BtnUebernehmenN", 450);
+}
+
+void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
+  GroupBelastungHinzufuegen = benannt(new QGroupBox(QStringLiteral("Belastung hinzufügen"), seite),
+                                      "GroupBelastungHinzufuegen");
+  GroupBelastungHinzufuegen->setGeometry(8, 6, 330, 300);
+  auto* g = GroupBelastungHinzufuegen;
+  const char* formen[5] = {"RB_Form1", "RB_Form2", "RB_Form3", "RB_Form4", "RB_Form5"};
+  const QString namen[5] = {QStringLiteral("konstant"), QStringLiteral("Dreieck"), QStringLiteral("Halbsinus"),
+                            QStringLiteral("Sinus"), QStringLiteral("Rampe")};
+  QRadioButton** knoepfe[5] = {&RB_Form1, &RB_Form2, &RB_Form3, &RB_Form4, &RB_Form5};
+  for (int i = 0; i < 5; ++i) *knoepfe[i] = wind::option(g, formen[i], namen[i], 16, 26 + 26 * i, 140);
+  RB_Form1->setChecked(true);
+  auto zeile = [&](int y, const QString& beschr, const QString& idx, const char* name, const QString& wert,
+                   const QString& einheit, QLabel** label = nullptr, QLabel** einheitLabel = nullptr) {
+    QLabel* l = text(g, beschr, 170, y + 3);
+    if (!idx.isEmpty()) index(g, nullptr, idx, 170 + l->fontMetrics().horizontalAdvance(QStringLiteral("T")) + 1, y + 3);
+    auto* f = feld(g, name, wert, 214, y, 70);
+    f->setAlignment(Qt::AlignRight);
+    QLabel* e = text(g, einheit, 290, y + 3);
+    if (label) *label = l;
+    if (einheitLabel) *einheitLabel = e;
+    return f;
+  };
+  Edit8 = zeile(26, QStringLiteral("P  ="), {}, "Edit8", QStringLiteral("10"), QStringLiteral("[kN]"));
+  Edit15 = zeile(56, QStringLiteral("T   ="), QStringLiteral("1"), "Edit15", QStringLiteral("1"), QStringLiteral("[s]"));
+  Edit16 = zeile(86, QStringLiteral("T   ="), QStringLiteral("2"), "Edit16", QStringLiteral("2"), QStringLiteral("[s]"));
+  Edit17 = zeile(116, QStringLiteral("T ="), {}, "Edit17", QStringLiteral("1"), QStringLiteral("[s]"), &LabelEdit17,
+                 &LabelEinheitEdit17);
+  LabelEdit17->setObjectName(QStringLiteral("LabelEdit17"));
+  LabelEinheitEdit17->setObjectName(QStringLiteral("LabelEinheitEdit17"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit17, LabelEdit17, LabelEinheitEdit17}) w->hide();
+  BtnHinzufuegen = benannt(new QPushButton(QStringLiteral("hinzufügen"), g), "BtnHinzufuegen");
+  BtnHinzufuegen->setGeometry(170, 160, 150, 30);
+  BtnLoeschen = benannt(new QPushButton(QStringLiteral("Belastung löschen"), g), "BtnLoeschen");
+  BtnLoeschen->setGeometry(16, 214, 150, 30);
+  BtnEinlesen = benannt(new QPushButton(QStringLiteral("Belastung einlesen"), g), "BtnEinlesen");
+  BtnEinlesen->setGeometry(16, 252, 150, 30);
+  BtnEinlesen->setToolTip(QStringLiteral("aktuelle Belastung wird gelöscht!"));
+  // Its answer in a project file is the load file, relative to the project file.
+  BtnEinlesen->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDatei));
+  BtnDatenformat = benannt(new QPushButton(g), "BtnDatenformat");
+  BtnDatenformat->setGeometry(176, 252, 30, 30);
+  BtnDatenformat->setIcon(wind::Standardsymbol(QStyle::SP_MessageBoxInformation));
+  BtnDatenformat->setToolTip(QStringLiteral("Datenformat"));
+
+  GroupGrundeinstellungen = benannt(new QGroupBox(QStringLiteral("Grundeinstellungen"), seite), "GroupGrundeinstellungen");
+  GroupGrundeinstellungen->setGeometry(8, 312, 330, 130);
+  auto* h = GroupGrundeinstellungen;
+  text(h, QStringLiteral("max. T [s]"), 16, 29);
+  Edit18 = feld(h, "Edit18", QStringLiteral("10"), 110, 26, 90);
+  Edit18->setAlignment(Qt::AlignRight);
+  Edit18->setToolTip(QStringLiteral("mit Enter bestätigen"));
+  LabelEnter = text(h, QStringLiteral("mit Enter bestätigen"), 208, 29, "LabelEnter");
+  LabelEnter->hide();
+  LabelDeltaT = benannt(new QLabel(h), "LabelDeltaT");
+  LabelDeltaT->setGeometry(16, 62, 190, 22);
+  BtnZeitintervall = benannt(new QPushButton(QStringLiteral("ändern"), h), "BtnZeitintervall");
+  BtnZeitintervall->setGeometry(208, 58, 100, 30);
+
+  GroupBelastung = benannt(new QGroupBox(QStringLiteral("aktuelle Belastung"), seite), "GroupBelastung");
+  GroupBelastung->setGeometry(346, 6, 650, 574);
+  RChart1 = diagramm(GroupBelastung, "RChart1", QRect(8, 22, 634, 544), QStringLiteral("t [s]"), QStringLiteral("P [kN]"));
+}
+
+void TFormUserinterface::seiteErgebnisseAnlegen(QWidget* seite) {
+  GroupEinmassenschwinger = benannt(new QGroupBox(QStringLiteral("Einmassenschwinger"), seite), "GroupEinmassenschwinger");
+  GroupEinmassenschwinger->setGeometry(8, 6, 300, 156);
+  auto zeile = [&](QGroupBox* g, int y, const QString& beschr, const char* name, const QString& wert,
+                   const QString& einheit) {
+    text(g, beschr, 16, y + 3);
+    auto* f = feld(g, name, wert, 90, y, 130);
+    f->setAlignment(Qt::AlignRight);
+    text(g, einheit, 228, y + 3);
+    return f;
+  };
+  auto* g = GroupEinmassenschwinger;
+  Edit9 = zeile(g, 26, QStringLiteral("m ="), "Edit9", fmt(m_.EMS_Masse, 14, 2), QStringLiteral("[kg]"));
+  Edit10 = zeile(g, 56, QStringLiteral("k ="), "Edit10", fmt(m_.EMS_Steifigkeit / 1000.0L, 14, 2), QStringLiteral("[kN/m]"));
+  Edit11 = zeile(g, 86, QStringLiteral("f [Hz] ="), "Edit11", fmt(m_.EMS_Eigenfrequenz, 11, 2), QString());
+  Edit11->setReadOnly(true);
+  Edit19 = zeile(g, 116, QStringLiteral("d ="), "Edit19", fmt(m_.Daempfungsdekrement, 14, 3), QString());
+
+  GroupAnfangsbedingungen = benannt(new QGroupBox(QStringLiteral("Anfangsbedingungen"), seite), "GroupAnfangsbedingungen");
+  GroupAnfangsbedingungen->setGeometry(8, 168, 300, 126);
+  auto* a = GroupAnfangsbedingungen;
+  Edit12 = zeile(a, 26, QStringLiteral("u(0) ="), "Edit12", QStringLiteral("0"), QStringLiteral("[m]"));
+  Edit13 = zeile(a, 56, QStringLiteral("v(0) ="), "Edit13", QStringLiteral("0"), QStringLiteral("[m/s]"));
+  Edit14 = zeile(a, 86, QStringLiteral("a(0) ="), "Edit14", QStringLiteral("0"), QStringLiteral("[m/s²]"));
+
+  BtnBerechnen = benannt(new QPushButton(QStringLiteral("BERECHNEN"), seite), "BtnBerechnen");
+  BtnBerechnen->setGeometry(8, 304, 300, 40);
+  QFont fett = BtnBerechnen->font();
+  fett.setBold(true);
+  BtnBerechnen->setFont(fett);
+  BtnAchtung = benannt(new QPushButton(QStringLiteral("Achtung !"), seite), "BtnAchtung");
+  BtnAchtung->setGeometry(8, 352, 300, 32);
+  BtnAchtung->hide();
+
+  GroupErgebnisse = benannt(new QGroupBox(QStringLiteral("Ergebnisse Einmassenschwinger"), seite), "GroupErgebnisse");
+  GroupErgebnisse->setGeometry(316, 6, 680, 292);
+  ComboBox1 = benannt(new QComboBox(GroupErgebnisse), "ComboBox1");
+  ComboBox1->addItems({QStringLiteral("Verschiebung"), QStringLiteral("Geschwindigkeit"), QStringLiteral("Beschleunigung")});
+  ComboBox1->setGeometry(12, 22, 160, 24);
+  RChart4 = diagramm(GroupErgebnisse, "RChart4", QRect(8, 52, 330, 232), QStringLiteral("Zeitverlauf: t [s]"),
+                     QStringLiteral("y [mm]"));
+  RChart5 = diagramm(GroupErgebnisse, "RChart5", QRect(342, 52, 330, 232), QStringLiteral("Amplitudenspektrum: f [Hz]"),
+                     QStringLiteral("y [mm]"));
+  RChart5->setToolTip(QStringLiteral("Doppelklick für Vollansicht"));
+
+  GroupBelastungErgebnisse = benannt(new QGroupBox(QStringLiteral("Belastung"), seite), "GroupBelastungErgebnisse");
+  GroupBelastungErgebnisse->setGeometry(316, 304, 680, 276);
+  RChart2 = diagramm(GroupBelastungErgebnisse, "RChart2", QRect(8, 22, 330, 246), QStringLiteral("Zeitverlauf: t [s]"),
+                     QStringLiteral("P [kN]"));
+  RChart3 = diagramm(GroupBelastungErgebnisse, "RChart3", QRect(342, 22, 330, 246),
+                     QStringLiteral("Amplitudenspektrum: f [Hz]"), QStringLiteral("P [kN]"));
+  RChart3->setToolTip(QStringLiteral("Doppelklick für Vollansicht"));
+}
+
+void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
+  GroupDaempferSystem = benannt(new QGroupBox(QStringLiteral("Eigenschaften des generalisierten Systems"), seite),
+                                "GroupDaempferSystem");
+  GroupDaempferSystem->setGeometry(8, 6, 300, 120);
+  auto zeile = [&](QGroupBox* g, int y, const QString& beschr, const char* name, const QString& wert,
+                   const QString& einheit) {
+    text(g, beschr, 16, y + 3);
+    auto* f = feld(g, name, wert, 120, y, 100);
+    f->setAlignment(Qt::AlignRight);
+    if (!einheit.isEmpty()) text(g, einheit, 228, y + 3);
+    return f;
+  };
+  auto* g = GroupDaempferSystem;
+  EditDaempferM = zeile(g, 26, QStringLiteral("m ="), "EditDaempferM", fmt(m_.EMS_Masse, 10, 2), QStringLiteral("kg"));
+  EditDaempferK = zeile(g, 56, QStringLiteral("k ="), "EditDaempferK", fmt(m_.EMS_Steifigkeit / 1000.0L, 10, 2),
+                        QStringLiteral("kN/m"));
+  EditDaempferF = zeile(g, 86, QStringLiteral("f ="), "EditDaempferF", fmt(m_.EMS_Eigenfrequenz, 10, 2), QStringLiteral("Hz"));
+  for (QLineEdit* f : {EditDaempferM, EditDaempferK, EditDaempferF}) f->setReadOnly(true);
+
+  GroupMassenverhaeltnis = benannt(new QGroupBox(QStringLiteral("Massenverhältnis"), seite), "GroupMassenverhaeltnis");
+  GroupMassenverhaeltnis->setGeometry(8, 132, 300, 90);
+  Edit4 = zeile(GroupMassenverhaeltnis, 26, QStringLiteral("untere Grenze"), "Edit4", QStringLiteral("0.04"), {});
+  Edit7 = zeile(GroupMassenverhaeltnis, 56, QStringLiteral("obere Grenze"), "Edit7", QStringLiteral("0.08"), {});
+
+  GroupVarianten = benannt(new QGroupBox(QStringLiteral("Varianten Schwingungsdämpfer"), seite), "GroupVarianten");
+  GroupVarianten->setGeometry(316, 6, 680, 300);
+  StringGridVarianten = raster(GroupVarianten, "StringGridVarianten", 13, 7);
+  StringGridVarianten->setGeometry(36, 22, 636, 266);
+  const char* koepfe[7][2] = {{"Verhältnis", "[---]"},          {"Masse", "m     [kg]"},
+                              {"Feder", "k     [N/m]"},         {"Dämpfer", "D     [Ns/m]"},
+                              {"1.Eigenfreq.", "[Hz]"},         {"2.Eigenfreq.", "[Hz]"},
+                              {"äquivalentes logarithm.", "Dämpfungsdekrement"}};
+  for (int s = 0; s < 7; ++s) {
+    zelle(StringGridVarianten, 0, s, QString::fromUtf8(koepfe[s][0]), true);
+    zelle(StringGridVarianten, 1, s, QString::fromUtf8(koepfe[s][1]), true);
+    StringGridVarianten->setColumnWidth(s, s == 6 ? 150 : 80);
+  }
+  for (int r = 0; r < 11; ++r) {
+    const QByteArray name = "RB_Variante" + QByteArray::number(r);
+    RB_Variante[r] = wind::option(GroupVarianten, name.constData(), QString(), 14, 22 + 20 * (r + 2), 20);
+  }
+  RB_Variante[0]->setChecked(true);
+
+  GroupVergroesserung = benannt(new QGroupBox(QStringLiteral("Vergrößerungsfunktion"), seite), "GroupVergroesserung");
+  GroupVergroesserung->setGeometry(8, 312, 988, 268);
+  auto* v = GroupVergroesserung;
+  CheckBoxVy = benannt(new QCheckBox(QStringLiteral("Reaktion mit Schwingungsdämpfer"), v), "CheckBoxVy");
+  CheckBoxVy->setGeometry(12, 58, 280, 22);
+  CheckBoxVy->setChecked(true);
+  CheckBoxVeq = benannt(new QCheckBox(QStringLiteral("mit äquival. log. Dämpfungsdekrement"), v), "CheckBoxVeq");
+  CheckBoxVeq->setGeometry(12, 84, 280, 22);
+  CheckBoxV0 = benannt(new QCheckBox(QStringLiteral("ohne Dämpfung"), v), "CheckBoxV0");
+  CheckBoxV0->setGeometry(12, 110, 280, 22);
+  CheckBoxV0->setChecked(true);
+  ComboBoxVergroesserung = benannt(new QComboBox(v), "ComboBoxVergroesserung");
+  ComboBoxVergroesserung->addItems({QStringLiteral("y / y.stat"), QStringLiteral("z / y.stat")});
+  ComboBoxVergroesserung->setGeometry(12, 24, 160, 24);
+  RChart6 = diagramm(v, "RChart6", QRect(300, 18, 680, 242), QStringLiteral("η"), QStringLiteral("V"));
+}
+
+void TFormUserinterface::verbinden() {
+  for (QLineEdit* f : {Edit1, Edit20, Edit2, Edit3, Edit5, Edit6})
+    connect(f, &QLineEdit::textChanged, this, &TFormUserinterface::EditChange);
+  connect(ComboBoxEigenform, &QComboBox::activated, this, &TFormUserinterface::ComboBoxEigenformChange);
+  for (QCheckBox* c : {CheckBoxEigenform1, CheckBoxEigenform2, CheckBoxEigenformN})
+    connect(c, &QCheckBox::clicked, this, &TFormUserinterface::EigenformenZeichnen);
+  connect(BtnUebernehmen1, &QPushButton::clicked, this, [this] { Uebernehmen(0); });
+  connect(BtnUebernehmen2, &QPushButton::clicked, this, [this] { Uebernehmen(1); });
+  connect(BtnUebernehmenN, &QPushButton::clicked, this, [this] { Uebernehmen(2); });
+  connect(BtnSystem, &QPushButton::clicked, this, &TFormUserinterface::BtnSystemClick);
+  connect(BtnDaempfung, &QPushButton::clicked, this, &TFormUserinterface::BtnDaempfungClick);
+  connect(BtnZeitintervall, &QPushButton::clicked, this, &TFormUserinterface::BtnZeitintervallClick);
+  connect(BtnKurzhilfe, &QPushButton::clicked, this, &TFormUserinterface::BtnKurzhilfeClick);
+  connect(BtnVerlassen, &QPushButton::clicked, this, &QWidget::close);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TFormUserinterface::seiteGezeigt);
+}
+
+void TFormUserinterface::FormCreate() {
+  // The model holds its defaults, the load and response histories and the Simpson weights
+  // from its construction; the index-2 rows are hidden until a system needs them.
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelL2, LabelIndexL2, Edit20, LabelEinheitL2, LabelEI2,
+                                                     LabelIndexEI2, Edit5, LabelEinheitEI2, LabelM2, LabelIndexM2,
+                                                     Edit6, LabelEinheitM2})
+    w->hide();
+  auto* t = StringGridEigenform;
+  zelle(t, 0, 0, QStringLiteral("   x/L"), true);
+  for (int z = 1; z <= 11; ++z)
+    zelle(t, z, 0, QStringLiteral("   %1").arg(QString::fromStdString(wind::Format((z - 1) / 10.0, 0, 1))), true);
+  zelle(t, 0, 1, QStringLiteral("1.Eigenf."), true);
+  zelle(t, 0, 2, QStringLiteral("2.Eigenf."), true);
+  zelle(t, 0, 3, ComboBoxEigenform->currentText() + QStringLiteral(".Eigenf."), true);
+  for (int z = 1; z <= 11; ++z)
+    for (int s = 1; s <= 3; ++s) zelle(t, z, s, QString());
+  PageControl1->setCurrentIndex(kSystem);
+}
+
+void TFormUserinterface::closeEvent(QCloseEvent* ereignis) {
+  // Closing the main window ends the program, whatever dialog is still open.
+  for (QWidget* d : std::initializer_list<QWidget*>{Systemwahl_, Daempfung_, Zeitintervall_})
+    if (d) d->hide();
+  ereignis->accept();
+}
+
+void TFormUserinterface::seiteGezeigt(int index) {
+  switch (index) {
+    case kSystem:
+      SeiteSystemAktualisieren();
+      break;
+    case kBelastung: {
+      // The time step and the load history as they are now.
+      LabelDeltaT->setText(QStringLiteral("ΔT [s] = %1").arg(fmt(m_.DeltaT, 8, 5)));
+      RChart1->clearPlottables();
+      const std::size_t n = m_.Belastung.size();
+      std::vector<double> t(n), p(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        t[i] = static_cast<double>(i) * m_.DeltaT;
+        p[i] = m_.Belastung[i] / 1000.0;
+      }
+      wind::KurveHinzufuegen(*RChart1, QString(), t, p, Qt::blue, 2.0);
+      wind::BereichAnpassen(*RChart1);
+      RChart1->replot();
+      break;
+    }
+    default:
+      // The refreshes of "Ergebnisse" and "Dämpfer" compute what those pages show.
+      break;
+  }
+}
+
+void TFormUserinterface::SeitenDurchgehen() {
+  for (int s : {kSystem, kBelastung, kErgebnisse, kDaempfer}) {
+    if (PageControl1->currentIndex() == s)
+      seiteGezeigt(s);
+    else
+      PageControl1->setCurrentIndex(s);
+  }
+}
+
+void TFormUserinterface::labelsNachSystem() {
+  const int s = m_.Systemtyp;
+  const bool zweiteilig = s == 2, zweimassen = s == 6;
+  const bool zweiteZeilen = zweiteilig || zweimassen;
+  if (zweimassen) {
+    LabelL->setText(QStringLiteral("L  ="));
+    LabelEI->setText(QStringLiteral("EI  ="));
+    LabelM->setText(QStringLiteral("M   ="));
+    LabelM2->setText(QStringLiteral("M   ="));
+  } else if (zweiteilig) {
+    LabelL->setText(QStringLiteral("L="));
+    LabelEI->setText(QStringLiteral("EI  ="));
+    LabelM->setText(QStringLiteral("μ   ="));
+    LabelM2->setText(QStringLiteral("μ   ="));
+  } else {
+    LabelL->setText(QStringLiteral("L="));
+    LabelEI->setText(QStringLiteral("EI="));
+    LabelM->setText(QStringLiteral("μ ="));
+  }
+  for (QLabel* l : {LabelL, LabelEI, LabelM}) l->adjustSize();
+  const QString masse = zweimassen ? QStringLiteral("[kg]") : QStringLiteral("[kg/m]");
+  LabelEinheitM->setText(masse);
+  LabelEinheitM2->setText(masse);
+  for (QLabel* l : {LabelEinheitM, LabelEinheitM2}) l->adjustSize();
+  LabelIndexL1->setVisible(zweimassen);
+  LabelIndexEI1->setVisible(zweiteZeilen);
+  LabelIndexM1->setVisible(zweiteZeilen);
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelEI2, LabelIndexEI2, Edit5, LabelEinheitEI2, LabelM2,
+                                                     LabelIndexM2, Edit6, LabelEinheitM2})
+    w->setVisible(zweiteZeilen);
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelL2, LabelIndexL2, Edit20, LabelEinheitL2})
+    w->setVisible(zweimassen);
+}
+
+void TFormUserinterface::systemskizzeZeichnen() {
+  QPixmap bild(ImageSystem->size());
+  bild.fill(Qt::white);
+  {
+    QPainter p(&bild);
+    wind::QtMaler maler(p, palette());
+    oszilla::SystemskizzeZeichnen(maler, m_.Systemtyp, bild.width(), bild.height());
+  }
+  ImageSystem->setPixmap(bild);
+}
+
+void TFormUserinterface::DaempfungZeigen() {
+  MemoDaempfung->setPlainText(fmt(m_.Daempfungsdekrement, 7, 3));
+}
+
+void TFormUserinterface::SeiteSystemAktualisieren() {
+  LabelEigenformN->setText(QString::number(m_.Eigenformnummer) + QStringLiteral(".Eigenform"));
+  LabelEigenformN->adjustSize();
+  systemskizzeZeichnen();
+  DaempfungZeigen();
+  labelsNachSystem();
+  EigenformenZeichnen();
+  EditChange();
+}
+
+void TFormUserinterface::ComboBoxEigenformChange() {
+  m_.Eigenformnummer = oszilla::kEigenformnummerMin + ComboBoxEigenform->currentIndex();
+  const QString n = QString::number(m_.Eigenformnummer);
+  zelle(StringGridEigenform, 0, 3, n + QStringLiteral(".Eigenf."));
+  LabelEigenformN->setText(n + QStringLiteral(".Eigenform"));
+  LabelEigenformN->adjustSize();
+  EigenformenZeichnen();
+  EditChange();
+}
+
+void TFormUserinterface::EigenformenZeichnen() {
+  const int s = m_.Systemtyp;
+  for (int z = 1; z <= 11; ++z)
+    for (int sp = 1; sp <= 3; ++sp) zelle(StringGridEigenform, z, sp, QString());
+  ChartEigenform->clearPlottables();
+  auto kurve = [&](const std::vector<double>& x, const std::vector<double>& y, const QColor& farbe, double breite) {
+    auto* c = new QCPCurve(ChartEigenform->xAxis, ChartEigenform->yAxis);
+    c->setPen(QPen(farbe, breite));
+    c->setData(QVector<double>(x.begin(), x.end()), QVector<double>(y.begin(), y.end()));
+  };
+  // The structure's axis, undeflected.
+  kurve({0.0, 0.0}, {0.0, 5.0}, Qt::black, 2.0);
+
+  if (s != 6) {
+    const oszilla::Eigenformtabelle t = oszilla::EigenformenBerechnen(s, m_.Eigenformnummer);
+    const QCheckBox* boxen[3] = {CheckBoxEigenform1, CheckBoxEigenform2, CheckBoxEigenformN};
+    const QColor farben[3] = {Qt::red, Qt::blue, QColor(0, 128, 0)};
+    for (int k = 0; k < 3; ++k) {
+      if (!boxen[k]->isChecked()) continue;
+      if (k == 2 && !t.nDefiniert) {
+        for (int z = 1; z <= 11; ++z) zelle(StringGridEigenform, z, 3, kKeineSpalte);
+        continue;
+      }
+      std::vector<double> x{0.0}, y{0.0};
+      for (std::size_t i = 0; i < oszilla::kKurvenpunkte; ++i) {
+        x.push_back(t.kurven[k][i]);
+        y.push_back(5.0 * static_cast<double>(i + 1) / static_cast<double>(oszilla::kKurvenpunkte));
+      }
+      kurve(x, y, farben[k], 1.0);
+      for (std::size_t z = 0; z < oszilla::kTabellenwerte; ++z)
+        zelle(StringGridEigenform, static_cast<int>(z) + 1, k + 1, fmt(t.werte[k][z], 8, 3));
+      if (k == 2) {
+        m_.EigenformN = t.eigenformN;
+        herkunftN_ = {s, m_.Eigenformnummer};
+      }
+    }
+    wind::BereichAnpassen(*ChartEigenform);
+    ChartEigenform->replot();
+  }
+
+  const bool nMoeglich = s != 2 && s != 6;
+  CheckBoxEigenformN->setEnabled(nMoeglich);
+  ComboBoxEigenform->setEnabled(nMoeglich);
+  GroupEigenformen->setVisible(s != 6);
+  GroupZweimassen->setVisible(s == 6);
+}
+
+void TFormUserinterface::EditChange() {
+  const std::array<std::string, 6> texte{Edit1->text().toStdString(), Edit20->text().toStdString(),
+                                         Edit2->text().toStdString(), Edit3->text().toStdString(),
+                                         Edit5->text().toStdString(), Edit6->text().toStdString()};
+  const std::optional<oszilla::Systemeingaben> e = oszilla::SystemeingabenLesen(m_.Systemtyp, texte);
+  std::optional<oszilla::Generalisiert> g;
+  if (e) g = oszilla::GeneralisiertesSystem(*e, m_.Eigenformnummer, m_.EigenformN);
+  eingabenGueltig_ = g.has_value();
+  if (!g) {
+    for (QPushButton* k : {BtnUebernehmen1, BtnUebernehmen2, BtnUebernehmenN}) k->setEnabled(false);
+    ergebnisseLeeren();
+    return;
+  }
+  oszilla::SystemeingabenEintragen(m_, *e);
+  // The two-mass values stay those of the last two-mass oscillator computed.
+  const auto z = m_.Zweimassen_Z;
+  oszilla::GeneralisiertesSystemEintragen(m_, *g);
+  if (m_.Systemtyp != 6) m_.Zweimassen_Z = z;
+  BtnUebernehmen1->setEnabled(true);
+  BtnUebernehmen2->setEnabled(true);
+  BtnUebernehmenN->setEnabled(m_.Systemtyp != 2 && m_.Systemtyp != 6);
+  ergebnisseZeigen(*g);
+}
+
+void TFormUserinterface::ergebnisseZeigen(const oszilla::Generalisiert& g) {
+  QLineEdit* f[3] = {EditF1, EditF2, EditFN};
+  QLineEdit* m[3] = {EditM1, EditM2, EditMN};
+  QLineEdit* k[3] = {EditK1, EditK2, EditKN};
+  const bool ohneN = m_.Systemtyp == 2 || m_.Systemtyp == 6;
+  for (int i = 0; i < 3; ++i) {
+    if (i == 2 && ohneN) {
+      for (QLineEdit* feld : {f[i], m[i], k[i]}) feld->setText(kKeinWert);
+      continue;
+    }
+    f[i]->setText(fmt(g.f[i], 11, 2));
+    m[i]->setText(fmt(g.M[i], 11, 2));
+    k[i]->setText(fmt(g.K[i] / 1000.0L, 11, 2));
+  }
+  const auto& z = m_.Zweimassen_Z;
+  EditZ11->setText(fmt(z[0], 3, 3));
+  EditZ12->setText(fmt(z[1], 3, 3));
+  EditZ21->setText(fmt(z[2], 3, 3));
+  EditZ22->setText(fmt(z[3], 3, 3));
+}
+
+void TFormUserinterface::ergebnisseLeeren() {
+  for (QLineEdit* f : {EditF1, EditF2, EditFN, EditM1, EditM2, EditMN, EditK1, EditK2, EditKN, EditZ11, EditZ12,
+                       EditZ21, EditZ22})
+    f->setText(kUngueltig);
+}
+
+void TFormUserinterface::Uebernehmen(int modus) {
+  if (!eingabenGueltig_) return;
+  QLineEdit* f[3] = {EditF1, EditF2, EditFN};
+  QLineEdit* m[3] = {EditM1, EditM2, EditMN};
+  QLineEdit* k[3] = {EditK1, EditK2, EditKN};
+  Edit9->setText(m[modus]->text());
+  Edit10->setText(k[modus]->text());
+  Edit11->setText(f[modus]->text());
+  m_.EMS_Masse = m_.Ersatzmasse[modus];
+  m_.EMS_Eigenfrequenz = m_.Eigenfrequenz[modus];
+  m_.EMS_Steifigkeit = m_.Ersatzsteifigkeit[modus];
+}
+
+void TFormUserinterface::BtnSystemClick() { Systemwahl_->zeigen(); }
+
+void TFormUserinterface::BtnDaempfungClick() { Daempfung_->zeigen(); }
+
+void TFormUserinterface::BtnZeitintervallClick() { Zeitintervall_->zeigen(); }
+
+void TFormUserinterface::DialogGeoeffnet(QWidget* dialog) {
+  setEnabled(false);
+  // The dialog is a window of its own and stays usable.
+  dialog->setEnabled(true);
+}
+
+void TFormUserinterface::DialogGeschlossen() {
+  setEnabled(true);
+  if (isVisible()) activateWindow();
+  const int seite = PageControl1->currentIndex();
+  if (seite == kSystem || seite == kBelastung) seiteGezeigt(seite);
+}
+
+// The help document is looked for in the working directory, beside the executable and in the
+// data folder of the installation.
+void TFormUserinterface::BtnKurzhilfeClick() {
+  const QString programmordner = QCoreApplication::applicationDirPath();
+  wind::HilfeOeffnen(this, QStringLiteral("Oszilla.pdf"), kHilfeFehler,
+                     {programmordner, programmordner + QStringLiteral("/../share/oszilla"),
+                      QStringLiteral(OSZILLA_DATENORDNER)});
+}
+
+namespace {
+
+QJsonArray feld3(const auto& werte) {
+  QJsonArray a;
+  for (const auto w : werte) {
+    const double d = static_cast<double>(w);
+    a.append(std::isfinite(d) ? d : 0.0);
+  }
+  return a;
+}
+
+double zahl(long double w) {
+  const double d = static_cast<double>(w);
+  return std::isfinite(d) ? d : 0.0;
+}
+
+}  // namespace
+
+QJsonObject TFormUserinterface::Ergebnisse() const {
+  QJsonObject e;
+  e[QStringLiteral("Systemtyp")] = m_.Systemtyp;
+  e[QStringLiteral("Laenge1")] = zahl(m_.Laenge1);
+  e[QStringLiteral("Laenge2")] = zahl(m_.Laenge2);
+  e[QStringLiteral("Biegesteifigkeit1")] = zahl(m_.Biegesteifigkeit1);
+  e[QStringLiteral("Biegesteifigkeit2")] = zahl(m_.Biegesteifigkeit2);
+  e[QStringLiteral("Masse1")] = zahl(m_.Masse1);
+  e[QStringLiteral("Masse2")] = zahl(m_.Masse2);
+  e[QStringLiteral("Eigenformnummer")] = m_.Eigenformnummer;
+  e[QStringLiteral("Eigenfrequenz")] = feld3(m_.Eigenfrequenz);
+  e[QStringLiteral("Ersatzmasse")] = feld3(m_.Ersatzmasse);
+  e[QStringLiteral("Ersatzsteifigkeit")] = feld3(m_.Ersatzsteifigkeit);
+  e[QStringLiteral("EigenformN")] = feld3(m_.EigenformN);
+  e[QStringLiteral("Zweimassen_Z")] = feld3(m_.Zweimassen_Z);
+  e[QStringLiteral("Daempfungsdekrement")] = zahl(wind::SingleAlsDezimal(m_.Daempfungsdekrement));
+  e[QStringLiteral("EMS_Masse")] = zahl(m_.EMS_Masse);
+  e[QStringLiteral("EMS_Steifigkeit")] = zahl(m_.EMS_Steifigkeit);
+  e[QStringLiteral("EMS_Eigenfrequenz")] = zahl(m_.EMS_Eigenfrequenz);
+  e[QStringLiteral("Anfangsbedingungen")] = feld3(m_.Anfangsbedingungen);
+  return e;
+}
+
+QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
+  QList<wind::Schritt> s;
+  auto schritt = [&](const QString& ziel, const QJsonValue& wert) { s.append({ziel, wert}); };
+  auto klick = [&](const QString& ziel) { schritt(ziel, QStringLiteral("klick")); };
+  // The replay's state as the steps go on, from the start-up state.
+  int system = 1, n = oszilla::kEigenformnummerMin;
+  auto systemWaehlen = [&](int k) {
+    if (k == system) return;
+    klick(QStringLiteral("BtnSystem"));
+    schritt(QStringLiteral("TFormSystemwahl.RB_System%1").arg(k), true);
+    klick(QStringLiteral("TFormSystemwahl.BtnOK"));
+    system = k;
+  };
+  auto nWaehlen = [&](int k) {
+    if (k == n) return;
+    schritt(QStringLiteral("ComboBoxEigenform"), QString::number(k));
+    n = k;
+  };
+  // The n-th mode samples: drawn for the system and number they come from, then kept by
+  // unticking the n-th mode before the number changes again.
+  systemWaehlen(herkunftN_.systemtyp);
+  nWaehlen(herkunftN_.n);
+  if (!CheckBoxEigenformN->isChecked()) schritt(QStringLiteral("CheckBoxEigenformN"), false);
+  nWaehlen(m_.Eigenformnummer);
+  if (!CheckBoxEigenform1->isChecked()) schritt(QStringLiteral("CheckBoxEigenform1"), false);
+  if (!CheckBoxEigenform2->isChecked()) schritt(QStringLiteral("CheckBoxEigenform2"), false);
+
+  // Section data; the second rows can be typed only where the two-mass oscillator shows them.
+  struct Eingabe {
+    const QLineEdit* feld;
+    const char* start;
+  };
+  const Eingabe erste[3] = {{Edit1, "5.00"}, {Edit2, "52857.00"}, {Edit3, "117.00"}};
+  const Eingabe zweite[3] = {{Edit20, "5.00"}, {Edit5, "52857.00"}, {Edit6, "117.00"}};
+  bool zweiteAnders = false;
+  for (const Eingabe& e : zweite) zweiteAnders |= e.feld->text() != QLatin1String(e.start);
+  if (zweiteAnders) systemWaehlen(6);
+  for (const Eingabe& e : erste)
+    if (e.feld->text() != QLatin1String(e.start)) schritt(e.feld->objectName(), e.feld->text());
+  for (const Eingabe& e : zweite)
+    if (e.feld->text() != QLatin1String(e.start)) schritt(e.feld->objectName(), e.feld->text());
+  systemWaehlen(m_.Systemtyp);
+
+  // Damping: each page that differs from its start, then OK.
+  const TFormDaempfung* d = Daempfung_;
+  QList<wind::Schritt> daempfung;
+  int reiter = 0;
+  for (int p = 0; p < 3; ++p) {
+    const bool frei = d->RB_Frei[p]->isChecked();
+    const QString text = d->EditFrei[p]->text();
+    if (frei && text == QStringLiteral("0.000")) continue;
+    const QString seite = d->PageControlDaempfung->tabText(p);
+    if (p != reiter) daempfung.append({QStringLiteral("TFormDaempfung.PageControlDaempfung"), seite});
+    reiter = p;
+    if (text != QStringLiteral("0.000")) daempfung.append({QStringLiteral("TFormDaempfung.EditFrei%1").arg(p + 1), text});
+    if (!frei)
+      for (const QRadioButton* r : d->Katalog[p])
+        if (r->isChecked()) daempfung.append({QStringLiteral("TFormDaempfung.") + r->text(), true});
+  }
+  if (d->PageControlDaempfung->currentIndex() != reiter)
+    daempfung.append({QStringLiteral("TFormDaempfung.PageControlDaempfung"),
+                      d->PageControlDaempfung->tabText(d->PageControlDaempfung->currentIndex())});
+  if (!daempfung.isEmpty()) {
+    klick(QStringLiteral("BtnDaempfung"));
+    s.append(daempfung);
+    klick(QStringLiteral("TFormDaempfung.BtnOK"));
+  }
+
+  // The fields of the other pages as typed.
+  const Eingabe andere[] = {{Edit8, "10"}, {Edit15, "1"}, {Edit16, "2"}, {Edit18, "10"}, {Edit12, "0"},
+                            {Edit13, "0"}, {Edit14, "0"}, {Edit4, "0.04"}, {Edit7, "0.08"}};
+  for (const Eingabe& e : andere)
+    if (e.feld->text() != QLatin1String(e.start)) schritt(e.feld->objectName(), e.feld->text());
+  for (const QRadioButton* r : {RB_Form2, RB_Form3, RB_Form4, RB_Form5})
+    if (r->isChecked()) schritt(r->objectName(), true);
+  for (std::size_t i = 1; i < RB_Variante.size(); ++i)
+    if (RB_Variante[i]->isChecked()) schritt(RB_Variante[i]->objectName(), true);
+  const std::pair<const QCheckBox*, bool> haken[] = {{CheckBoxVy, true}, {CheckBoxVeq, false}, {CheckBoxV0, true}};
+  for (const auto& [box, start] : haken)
+    if (box->isChecked() != start) schritt(box->objectName(), box->isChecked());
+  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
+    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
+
+  // A mode handed to the oscillator: clicked again when the oscillator still holds its values.
+  const QLineEdit* f[3] = {EditF1, EditF2, EditFN};
+  const QLineEdit* m[3] = {EditM1, EditM2, EditMN};
+  const QLineEdit* k[3] = {EditK1, EditK2, EditKN};
+  const QPushButton* knoepfe[3] = {BtnUebernehmen1, BtnUebernehmen2, BtnUebernehmenN};
+  for (int i = 0; i < 3; ++i) {
+    if (!eingabenGueltig_ || !knoepfe[i]->isEnabled()) continue;
+    if (m_.EMS_Masse == m_.Ersatzmasse[i] && m_.EMS_Steifigkeit == m_.Ersatzsteifigkeit[i] &&
+        m_.EMS_Eigenfrequenz == m_.Eigenfrequenz[i] && Edit9->text() == m[i]->text() &&
+        Edit10->text() == k[i]->text() && Edit11->text() == f[i]->text()) {
+      klick(knoepfe[i]->objectName());
+      break;
+    }
+  }
+  if (PageControl1->currentIndex() != kSystem)
+    schritt(QStringLiteral("PageControl1"), PageControl1->tabText(PageControl1->currentIndex()));
+  return s;
+}
+
+std::unique_ptr<TFormUserinterface> ErstelleOszilla() { return std::make_unique<TFormUserinterface>(); }

@@ -1,0 +1,55 @@
+#include "Zeitintervall.h"
+
+#include "Steuerelemente.h"
+#include "Zahlentext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const char* const kHinweis =
+    "Die Grundeinstellung ist 1/10000 s. \n"
+    "\n"
+    "Bei einer Änderung des Zeitintervalls geht die bisher eingegebene Belastung verloren!\n"
+    "\n"
+    "Änderungen des Zeitintervalls wirken sich auf die Qualität der Ergebnisse aus \n"
+    "(numerische Integration).\n"
+    "Nach den Empfehlungen der baudynamischen Fachliteratur sollte das Zeitintervall\n"
+    "1/20 des Kehrwertes der Eigenfrequenz nicht überschritten werden.\n"
+    "\n"
+    "Bis zu einer Eigenfrequenz des Systems von 500 Hz liefert die Grundeinstellung i.d.R. \n"
+    "gute Ergebnisse.";
+
+}  // namespace
+
+TFormZeitintervall::TFormZeitintervall(oszilla::Eingabemodell& modell, QWidget* hauptfenster)
+    : Nebenfenster(hauptfenster, "TFormZeitintervall", QStringLiteral("Zeitintervall ändern")), m_(modell) {
+  setFixedSize(600, 330);
+  GroupZeitintervall = wind::benannt(new QGroupBox(QStringLiteral("Zeitintervall"), this), "GroupZeitintervall");
+  GroupZeitintervall->setGeometry(8, 6, 584, 272);
+  wind::text(GroupZeitintervall, QStringLiteral("ΔT [s] ="), 16, 33);
+  EditDeltaT = wind::feld(GroupZeitintervall, "EditDeltaT", QString(), 84, 30, 90);
+  MemoHinweis = wind::benannt(new QPlainTextEdit(QString::fromUtf8(kHinweis), GroupZeitintervall), "MemoHinweis");
+  MemoHinweis->setReadOnly(true);
+  MemoHinweis->setGeometry(16, 64, 552, 196);
+  BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
+  BtnOK->setGeometry(492, 288, 100, 32);
+  connect(EditDeltaT, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
+  connect(BtnOK, &QPushButton::clicked, this, &TFormZeitintervall::BtnOKClick);
+}
+
+void TFormZeitintervall::showEvent(QShowEvent* ereignis) {
+  FormActivate();
+  Nebenfenster::showEvent(ereignis);
+}
+
+void TFormZeitintervall::FormActivate() {
+  EditDeltaT->setText(QString::fromStdString(wind::Format(m_.DeltaT, 8, 5)));
+  geaendert_ = false;
+}
+
+void TFormZeitintervall::BtnOKClick() { hide(); }

@@ -1,0 +1,36 @@
+#pragma once
+// The time-step dialog of the "Belastung" page.
+
+#include "Nebenfenster.h"
+#include "Systeme.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormZeitintervall : public Nebenfenster {
+  Q_OBJECT
+ public:
+  TFormZeitintervall(oszilla::Eingabemodell& modell, QWidget* hauptfenster);
+
+  // Handlers.
+  void FormActivate();
+  void BtnOKClick();
+
+  // Whether the field was edited since the dialog was opened.
+  bool geaendert() const { return geaendert_; }
+
+  // Controls, named as in the designer.
+  QGroupBox* GroupZeitintervall = nullptr;
+  QLineEdit* EditDeltaT = nullptr;
+  QPlainTextEdit* MemoHinweis = nullptr;
+  QPushButton* BtnOK = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  oszilla::Eingabemodell& m_;
+  bool geaendert_ = false;
+};
