@@ -111,7 +111,11 @@ void zweimassen(const Systemeingaben& e, Generalisiert& g) {
   const long double lambda1 = (1 / det) / (M1 * M2 * lambda2);
   const long double lambda[2] = {lambda1, lambda2};
   for (int i = 0; i < 2; ++i) {
-    const long double z1 = -k12 / (k11 - lambda[i] * M1);  // upper mass normalised to 1
+    // Lower-mass amplitude with the upper mass at 1, from the row of (K − ω²M)·z = 0 with the
+    // larger diagonal entry: z1 = −k12/(k11 − ω²M1) = (ω²M2 − k22)/k12. Near a mode in which
+    // one mass hardly moves the other row's entry vanishes by cancellation.
+    const long double zeile1 = k11 - lambda[i] * M1, zeile2 = k22 - lambda[i] * M2;
+    const long double z1 = std::fabs(zeile1) >= std::fabs(zeile2) ? -k12 / zeile1 : -zeile2 / k12;
     g.Z[static_cast<std::size_t>(i)] = z1;
     g.f[static_cast<std::size_t>(i)] = std::sqrt(lambda[i]) / (2 * kPi);
     g.M[static_cast<std::size_t>(i)] = M1 * z1 * z1 + M2;
