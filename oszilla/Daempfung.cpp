@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 
 // The damping catalogue of the core (a header of the same name as this module's).
 #include "rechnung/Daempfung.h"
@@ -134,7 +135,9 @@ float TFormDaempfung::Teil(int seite) const {
 }
 
 void TFormDaempfung::Neuberechnen() {
-  m_.Daempfungsdekrement = oszilla::DaempfungSumme(Teil(0), Teil(1), Teil(2));
+  const float summe = oszilla::DaempfungSumme(Teil(0), Teil(1), Teil(2));
+  // Free values near the range of Single may add up beyond it: such a sum is no decrement.
+  m_.Daempfungsdekrement = std::isfinite(summe) ? summe : 0.0F;
   LabelSumme->setText(QStringLiteral("δ = %1").arg(QString::fromStdString(wind::FormatMuster(m_.Daempfungsdekrement, "0.000"))));
 }
 

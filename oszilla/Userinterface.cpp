@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,6 +139,7 @@ TFormUserinterface::TFormUserinterface(QWidget* eltern) : QWidget(eltern) {
   verbinden();
   setWindowTitle(kTitel);
   setWindowIcon(wind::Symbol(QStringLiteral(":/oszilla/oszilla.svg")));
+  if (const QScreen* schirm = screen()) move(schirm->availableGeometry().center() - rect().center());
   // The window opens on the "System" page, refreshed.
   SeiteSystemAktualisieren();
 }

@@ -1,0 +1,504 @@
+// Oszilla's main window and its dialogs driven as a person would: keys, clicks, focus; and
+// project files through the built program.
+#include "../Daempfung.h"
+#include "Meldungen.h"
+#include "Oszilla.h"
+#include "Projektdatei.h"
+#include "Systemwahl.h"
+#include "Userinterface.h"
+#include "Zeitintervall.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+#include <qcustomplot.h>
+
+using wind::Meldungsdienst::nehmen;
+
+namespace {
+
+QList<wind::Schritt> schritteAus(const char* json) {
+  QList<wind::Schritt> s;
+  for (const auto& paar : QJsonDocument::fromJson(json).array())
+    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
+  return s;
+}
+
+const QString kUngueltig = QStringLiteral("-------");
+
+// Every number of a JSON document (ergebnisse) is finite; its path when one is not.
+QString nichtEndlich(const QJsonValue& v, const QString& pfad = {}) {
+  if (v.isObject()) {
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it)
+      if (auto p = nichtEndlich(it.value(), pfad + QLatin1Char('.') + it.key()); !p.isEmpty()) return p;
+  } else if (v.isArray()) {
+    const QJsonArray a = v.toArray();
+    for (qsizetype i = 0; i < a.size(); ++i)
+      if (auto p = nichtEndlich(a[i], QStringLiteral("%1[%2]").arg(pfad).arg(i)); !p.isEmpty()) return p;
+  } else if (v.isNull() || (v.isDouble() && !std::isfinite(v.toDouble()))) {
+    return pfad;
+  }
+  return {};
+}
+
+}  // namespace
+
+class UserinterfaceTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TFormUserinterface> f;
+  QTemporaryDir ordner;
+
+  QList<QWidget*> fenster(TFormUserinterface* w) const { return oszilla::Programm().fenster(w); }
+  // Applies steps as a project file would; the problem of the first that cannot be applied.
+  std::optional<QString> anwenden(const char* json, TFormUserinterface* w = nullptr) {
+    wind::Projekttreiber treiber(fenster(w ? w : f.get()));
+    for (const auto& s : schritteAus(json))
+      if (auto problem = treiber.anwenden(s)) return s.ziel + QStringLiteral(": ") + *problem;
+    return std::nullopt;
+  }
+  void systemWaehlen(int k) {
+    f->BtnSystem->click();
+    f->systemwahl()->RB_System[k - 1]->click();
+    f->systemwahl()->BtnOK->click();
+  }
+  QList<QLineEdit*> ergebnisfelder() const {
+    return {f->EditF1, f->EditF2, f->EditFN, f->EditM1, f->EditM2, f->EditMN, f->EditK1,
+            f->EditK2, f->EditKN, f->EditZ11, f->EditZ12, f->EditZ21, f->EditZ22};
+  }
+  bool uebernehmenAktiv() const {
+    return f->BtnUebernehmen1->isEnabled() && f->BtnUebernehmen2->isEnabled();
+  }
+
+ private slots:
+  void initTestCase() {
+    wind::Meldungsdienst::aufzeichnen(true);
+    QVERIFY(ordner.isValid());
+    QDir::setCurrent(ordner.path());  // no help document here
+  }
+  void init() {
+    f = ErstelleOszilla();
+    nehmen();
+  }
+  void cleanup() {
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The cantilever of the defaults, shown at start-up with its generalised values.
+  void startzustand() {
+    QCOMPARE(f->windowTitle(), QStringLiteral("Borella     Dynamik des Einmassenschwingers"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quentora Dynamikmodul"));
+    QCOMPARE(f->PageControl1->tabText(f->PageControl1->currentIndex()), QStringLiteral("System"));
+    QCOMPARE(f->Edit1->text(), QStringLiteral("5.00"));
+    QCOMPARE(f->Edit2->text(), QStringLiteral("52857.00"));
+    QCOMPARE(f->Edit3->text(), QStringLiteral("117.00"));
+    QCOMPARE(f->EditF1->text(), QStringLiteral("      15.04"));
+    QCOMPARE(f->EditM1->text(), QStringLiteral("     146.25"));
+    QCOMPARE(f->EditK1->text(), QStringLiteral("    1306.87"));
+    QCOMPARE(f->LabelM->text(), QStringLiteral("μ ="));
+    QCOMPARE(f->LabelEigenformN->text(), QStringLiteral("3.Eigenform"));
+    QCOMPARE(f->MemoDaempfung->toPlainText(), QStringLiteral("  0.000"));
+    QVERIFY(f->Edit20->isHidden() && f->Edit5->isHidden() && f->Edit6->isHidden() && f->LabelEI2->isHidden());
+    QVERIFY(uebernehmenAktiv() && f->BtnUebernehmenN->isEnabled());
+    QVERIFY(f->GroupZweimassen->isHidden() && !f->GroupEigenformen->isHidden());
+    const QTableWidget* t = f->StringGridEigenform;
+    QCOMPARE(t->item(0, 0)->text(), QStringLiteral("   x/L"));
+    QCOMPARE(t->item(1, 0)->text(), QStringLiteral("   0.0"));
+    QCOMPARE(t->item(11, 0)->text(), QStringLiteral("   1.0"));
+    QCOMPARE(t->item(0, 3)->text(), QStringLiteral("3.Eigenf."));
+    QCOMPARE(t->item(11, 1)->text(), QStringLiteral("   1.000"));
+    QCOMPARE(t->columnWidth(0), 45);
+    // The axis and three curves, each through the origin to the top.
+    QCOMPARE(f->ChartEigenform->plottableCount(), 4);
+    QCOMPARE(f->RChart1->plottableCount(), 0);  // drawn when its page is shown
+    const auto& m = f->modell();
+    QCOMPARE(m.EMS_Masse, 10.0L);
+    QCOMPARE(m.Belastung.size(), std::size_t{100001});
+    QVERIFY(!f->BtnAchtung->isVisibleTo(f.get()) && !f->Edit17->isVisibleTo(f.get()));
+    QVERIFY(f->RB_Form1->isChecked() && f->RB_Variante[0]->isChecked() && f->CheckBoxVy->isChecked() &&
+            !f->CheckBoxVeq->isChecked() && f->CheckBoxV0->isChecked());
+    QCOMPARE(f->Edit4->text(), QStringLiteral("0.04"));
+    QCOMPARE(f->Edit18->text(), QStringLiteral("10"));
+  }
+
+  // EditChange: strict conversion; the second rows by system; EI2 = 0 only where it divides
+  // by nothing.
+  void eingabenAnnehmen_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("angenommen");
+    QTest::newRow("Komma in L") << 1 << "Edit1" << "5,0" << false;
+    QTest::newRow("Punkt in L") << 1 << "Edit1" << "5.0" << true;
+    QTest::newRow("leere Masse") << 1 << "Edit3" << "" << false;
+    QTest::newRow("L = 0") << 3 << "Edit1" << "0" << false;
+    QTest::newRow("Exponent") << 4 << "Edit2" << "5.2857E4" << true;
+    QTest::newRow("EI2 = 0, zweiteilig") << 2 << "Edit5" << "0" << true;
+    QTest::newRow("m2 = 0, zweiteilig") << 2 << "Edit6" << "0" << false;
+    QTest::newRow("EI2 = 0, Zweimassen") << 6 << "Edit5" << "0" << false;
+    QTest::newRow("L2 negativ, Zweimassen") << 6 << "Edit20" << "-1" << false;
+    QTest::newRow("winzige Länge") << 1 << "Edit1" << "1e-300" << false;
+    QTest::newRow("riesige Steifigkeit") << 5 << "Edit2" << "1e306" << false;
+  }
+  void eingabenAnnehmen() {
+    QFETCH(int, system);
+    QFETCH(QString, feld);
+    QFETCH(QString, text);
+    QFETCH(bool, angenommen);
+    if (system != 1) systemWaehlen(system);
+    auto* e = f->findChild<QLineEdit*>(feld);
+    const QString vorher = e->text();
+    wind::FeldEintippen(e, text);
+    QCOMPARE(e->text(), text);
+    QCOMPARE(uebernehmenAktiv(), angenommen);
+    for (QLineEdit* r : ergebnisfelder()) {
+      QCOMPARE(r->text() == kUngueltig, !angenommen);
+      QVERIFY2(!r->text().contains(QStringLiteral("nan")) && !r->text().contains(QStringLiteral("inf")),
+               qPrintable(r->objectName() + ": " + r->text()));
+    }
+    QVERIFY(nichtEndlich(f->Ergebnisse()).isEmpty());
+    // A valid text again brings the results back.
+    wind::FeldEintippen(e, vorher);
+    QVERIFY(uebernehmenAktiv());
+    QVERIFY(f->EditF1->text() != kUngueltig);
+  }
+
+  // The n-th mode: its samples stay while its box is unticked, so its mass belongs to the
+  // shape drawn last; frequency and label follow the number at once.
+  void eigenformNBleibtOhneHaken() {
+    const auto proben = f->modell().EigenformN;
+    const long double masse = f->modell().Ersatzmasse[2];
+    f->CheckBoxEigenformN->click();
+    QCOMPARE(f->StringGridEigenform->item(5, 3)->text(), QString());
+    QCOMPARE(f->ChartEigenform->plottableCount(), 3);
+    QVERIFY(!anwenden(R"([["ComboBoxEigenform", "5"]])"));
+    QCOMPARE(f->modell().Eigenformnummer, 5);
+    QCOMPARE(f->LabelEigenformN->text(), QStringLiteral("5.Eigenform"));
+    QCOMPARE(f->StringGridEigenform->item(0, 3)->text(), QStringLiteral("5.Eigenf."));
+    QVERIFY(f->modell().EigenformN == proben);
+    QCOMPARE(f->modell().Ersatzmasse[2], masse);
+    // f5 = (5 − 0.5)²·(π/2)·√(EI/μ)/L²
+    const double r = std::sqrt(52857000.0 / 117.0);
+    QVERIFY(std::abs(static_cast<double>(f->modell().Eigenfrequenz[2]) - 20.25 * std::numbers::pi / 2 * r / 25) < 1e-9);
+    f->CheckBoxEigenformN->click();
+    QVERIFY(f->modell().EigenformN != proben);
+    QCOMPARE(f->modell().EigenformN[50], 1.0);  // the cantilever's tip is its largest value
+  }
+
+  // System 6 swaps the mode group for the two-mass group and locks the n-th mode; back to
+  // system 1 everything returns. System 2 shows its second rows without a second length.
+  void systemwechsel() {
+    systemWaehlen(6);
+    QVERIFY(f->GroupEigenformen->isHidden() && !f->GroupZweimassen->isHidden());
+    QVERIFY(!f->ComboBoxEigenform->isEnabled() && !f->CheckBoxEigenformN->isEnabled());
+    QVERIFY(!f->Edit20->isHidden() && !f->Edit5->isHidden() && !f->Edit6->isHidden());
+    QCOMPARE(f->LabelL->text(), QStringLiteral("L  ="));
+    QCOMPARE(f->LabelM->text(), QStringLiteral("M   ="));
+    QCOMPARE(f->LabelEinheitM->text(), QStringLiteral("[kg]"));
+    QCOMPARE(f->EditF1->text(), QStringLiteral("       5.59"));
+    QCOMPARE(f->EditF2->text(), QStringLiteral("      37.17"));
+    QCOMPARE(f->EditZ11->text(), QStringLiteral("0.320"));
+    QCOMPARE(f->EditZ12->text(), QStringLiteral("-3.120"));
+    QCOMPARE(f->EditZ21->text(), QStringLiteral("1.000"));
+    QCOMPARE(f->EditFN->text(), QStringLiteral("---"));
+    QVERIFY(uebernehmenAktiv() && !f->BtnUebernehmenN->isEnabled());
+
+    systemWaehlen(1);
+    QVERIFY(!f->GroupEigenformen->isHidden() && f->GroupZweimassen->isHidden());
+    QVERIFY(f->ComboBoxEigenform->isEnabled() && f->CheckBoxEigenformN->isEnabled());
+    QVERIFY(f->Edit20->isHidden() && f->Edit5->isHidden());
+    QCOMPARE(f->LabelM->text(), QStringLiteral("μ ="));
+    QCOMPARE(f->ChartEigenform->plottableCount(), 4);
+    QCOMPARE(f->EditF1->text(), QStringLiteral("      15.04"));
+    QVERIFY(f->BtnUebernehmenN->isEnabled());
+    // The two-mass values of system 6 are kept for the report.
+    QVERIFY(std::abs(static_cast<double>(f->modell().Zweimassen_Z[1]) + 3.120) < 5e-4);
+
+    systemWaehlen(2);
+    QVERIFY(f->Edit20->isHidden() && !f->Edit5->isHidden() && !f->LabelIndexEI2->isHidden());
+    QCOMPARE(f->LabelEI->text(), QStringLiteral("EI  ="));
+    QCOMPARE(f->LabelM->text(), QStringLiteral("μ   ="));
+    QVERIFY(!f->ComboBoxEigenform->isEnabled() && !f->CheckBoxEigenformN->isEnabled());
+    QCOMPARE(f->StringGridEigenform->item(4, 3)->text(), QStringLiteral("      ---"));
+    QCOMPARE(f->EditMN->text(), QStringLiteral("---"));
+  }
+
+  // Each dialog disables the main window while it is shown; OK or the frame enable it again,
+  // and the main window refreshes the page in front.
+  void dialogeSperrenHauptfenster_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("perOK");
+    for (const char* d : {"TFormSystemwahl", "TFormDaempfung", "TFormZeitintervall"}) {
+      const char* k = QByteArray(d) == "TFormSystemwahl"  ? "BtnSystem"
+                      : QByteArray(d) == "TFormDaempfung" ? "BtnDaempfung"
+                                                          : "BtnZeitintervall";
+      QTest::addRow("%s OK", d) << k << d << true;
+      QTest::addRow("%s Rahmen", d) << k << d << false;
+    }
+  }
+  void dialogeSperrenHauptfenster() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, dialog);
+    QFETCH(bool, perOK);
+    // A dialog's controls only after its button was clicked.
+    QVERIFY(anwenden(qPrintable(QStringLiteral(R"([["%1.BtnOK", "klick"]])").arg(dialog))));
+    if (dialog == QStringLiteral("TFormZeitintervall")) f->PageControl1->setCurrentIndex(1);
+    f->findChild<QPushButton*>(knopf)->click();
+    auto* d = f->findChild<QWidget*>(dialog);
+    QVERIFY(d->isVisible() && d->isEnabled() && !f->isEnabled());
+    QVERIFY(d->findChild<QPushButton*>(QStringLiteral("BtnOK"))->isEnabled());
+    const auto gesperrt = anwenden(R"([["Edit1", "6"]])");
+    QVERIFY(gesperrt && gesperrt->contains(QStringLiteral("nicht aktiv")));
+    if (perOK)
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["%1.BtnOK", "klick"]])").arg(dialog))));
+    else
+      d->close();
+    QVERIFY(!d->isVisible() && f->isEnabled());
+    QVERIFY(!anwenden(R"([["Edit1", "6"]])"));
+  }
+
+  void systemwahlZeigtAktuellesSystem() {
+    systemWaehlen(4);
+    f->BtnSystem->click();
+    QVERIFY(f->systemwahl()->RB_System[3]->isChecked());
+    // The click sets the system at once; the page follows when the dialog closes.
+    f->systemwahl()->RB_System[2]->click();
+    QCOMPARE(f->modell().Systemtyp, 3);
+    f->systemwahl()->close();
+    // System 3: K1* = (π⁴/2)·EI/L³.
+    const double k1 = std::pow(std::numbers::pi, 4) / 2 * 52857000.0 / 125.0;
+    QVERIFY(std::abs(static_cast<double>(f->modell().Ersatzsteifigkeit[0]) / k1 - 1) < 1e-12);
+  }
+
+  // The catalogue adds one entry per page; a free value counts while it converts, and one
+  // typed with a comma counts as 0 while it is typed and is emptied when the field is left.
+  void daempfung() {
+    QVERIFY(!anwenden(R"([["BtnDaempfung", "klick"],
+      ["TFormDaempfung.0.008   Stahl, ferritisch", true],
+      ["TFormDaempfung.PageControlDaempfung", "δ2"],
+      ["TFormDaempfung.0.015   ohne Ausbau: W, SLP, GV", true],
+      ["TFormDaempfung.PageControlDaempfung", "δ3"],
+      ["TFormDaempfung.0.005   auf Fundamenten (auf Fels)", true]])"));
+    QCOMPARE(f->modell().Daempfungsdekrement, 0.008F + 0.015F + 0.005F);
+    QVERIFY(!anwenden(R"([["TFormDaempfung.BtnOK", "klick"]])"));
+    QCOMPARE(f->MemoDaempfung->toPlainText(), QStringLiteral("  0.028"));
+    QVERIFY(std::abs(f->Ergebnisse()[QStringLiteral("Daempfungsdekrement")].toDouble() - 0.028) < 1e-7);
+
+    // A catalogue entry of a page behind another cannot be reached.
+    f->BtnDaempfung->click();
+    const auto verdeckt = anwenden(R"([["TFormDaempfung.0.030   Stahlbeton, Zustand I", true]])");
+    QVERIFY(verdeckt && verdeckt->contains(QStringLiteral("nicht sichtbar")));
+
+    TFormDaempfung* d = f->daempfung();
+    QLineEdit* frei = d->EditFrei[2];
+    QVERIFY(!d->RB_Frei[2]->isChecked());
+    // Typed key by key: at the comma the text does not convert, and the field keeps it.
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(frei, &hinein);
+    QVERIFY(d->RB_Frei[2]->isChecked());
+    frei->selectAll();
+    QTest::keyClicks(frei, QStringLiteral("0,02"));
+    QCOMPARE(frei->text(), QStringLiteral("0,02"));
+    QCOMPARE(d->Teil(2), 0.0F);
+    QCOMPARE(f->modell().Daempfungsdekrement, 0.008F + 0.015F);
+    wind::FeldEintippen(frei, QStringLiteral("0,02"));
+    QCOMPARE(frei->text(), QString());
+    QCOMPARE(f->modell().Daempfungsdekrement, 0.008F + 0.015F);
+    wind::FeldEintippen(frei, QStringLiteral("0.02"));
+    QCOMPARE(f->modell().Daempfungsdekrement, 0.008F + 0.015F + 0.02F);
+    // OK empties what does not convert, even while the focus is still in the field.
+    frei->selectAll();
+    QTest::keyClicks(frei, QStringLiteral("1e"));
+    d->BtnOK->click();
+    QCOMPARE(frei->text(), QString());
+    QCOMPARE(f->MemoDaempfung->toPlainText(), QStringLiteral("  0.023"));
+  }
+
+  void daempfungUeberSingle() {
+    f->BtnDaempfung->click();
+    TFormDaempfung* d = f->daempfung();
+    wind::FeldEintippen(d->EditFrei[0], QStringLiteral("3e38"));
+    QVERIFY(!anwenden(R"([["TFormDaempfung.PageControlDaempfung", "δ2"], ["TFormDaempfung.EditFrei2", "3e38"]])"));
+    QVERIFY(std::isfinite(f->modell().Daempfungsdekrement));
+    d->BtnOK->click();
+    QVERIFY(nichtEndlich(f->Ergebnisse()).isEmpty());
+    QVERIFY(!f->MemoDaempfung->toPlainText().contains(QStringLiteral("inf")));
+  }
+
+  // "übernehmen" hands the shown texts and the unrounded values to the oscillator.
+  void uebernehmen_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("modus");
+    QTest::newRow("Kragarm, 2.Eigenform") << 1 << 1;
+    QTest::newRow("eingespannt-gelenkig, n.Eigenform") << 4 << 2;
+    QTest::newRow("Zweimassen, 1.Eigenform") << 6 << 0;
+  }
+  void uebernehmen() {
+    QFETCH(int, system);
+    QFETCH(int, modus);
+    if (system != 1) systemWaehlen(system);
+    QPushButton* knoepfe[3] = {f->BtnUebernehmen1, f->BtnUebernehmen2, f->BtnUebernehmenN};
+    const QLineEdit* m[3] = {f->EditM1, f->EditM2, f->EditMN};
+    const QLineEdit* k[3] = {f->EditK1, f->EditK2, f->EditKN};
+    const QLineEdit* fr[3] = {f->EditF1, f->EditF2, f->EditFN};
+    knoepfe[modus]->click();
+    QCOMPARE(f->Edit9->text(), m[modus]->text());
+    QCOMPARE(f->Edit10->text(), k[modus]->text());
+    QCOMPARE(f->Edit11->text(), fr[modus]->text());
+    const auto& mo = f->modell();
+    QCOMPARE(mo.EMS_Masse, mo.Ersatzmasse[modus]);
+    QCOMPARE(mo.EMS_Steifigkeit, mo.Ersatzsteifigkeit[modus]);
+    QCOMPARE(mo.EMS_Eigenfrequenz, mo.Eigenfrequenz[modus]);
+    const QJsonObject e = f->Ergebnisse();
+    QCOMPARE(e[QStringLiteral("EMS_Masse")].toDouble(), static_cast<double>(mo.Ersatzmasse[modus]));
+  }
+
+  void kurzhilfeOhneDatei() {
+    f->BtnKurzhilfe->click();
+    const auto m = nehmen();
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0].titel, QStringLiteral("Quentora Dynamikmodul"));
+    QVERIFY(m[0].text.startsWith(QStringLiteral("Beim Öffnen der Hilfedatei ist ein Fehler aufgetreten.")));
+  }
+
+  void belastungsseite() {
+    QVERIFY(!anwenden(R"([["PageControl1", "Belastung"]])"));
+    QCOMPARE(f->LabelDeltaT->text(), QStringLiteral("ΔT [s] =  0.00010"));
+    QCOMPARE(f->RChart1->plottableCount(), 1);
+    f->BtnZeitintervall->click();
+    QCOMPARE(f->zeitintervall()->EditDeltaT->text(), QStringLiteral(" 0.00010"));
+    QVERIFY(!f->zeitintervall()->geaendert());
+    wind::FeldEintippen(f->zeitintervall()->EditDeltaT, QStringLiteral(" 0.00010"));
+    QVERIFY(f->zeitintervall()->geaendert());
+  }
+
+  // Saved steps replayed from the start-up state give the same windows and results.
+  void speichernUndWiederholen_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::newRow("Startzustand") << "[]";
+    QTest::newRow("Zweimassen mit oberem Segment")
+        << R"([["BtnSystem", "klick"], ["TFormSystemwahl.RB_System6", true], ["TFormSystemwahl.BtnOK", "klick"],
+              ["Edit20", "3.5"], ["Edit6", "80"], ["BtnUebernehmen2", "klick"]])";
+    QTest::newRow("Zweite Reihe verborgen, ungültig")
+        << R"([["BtnSystem", "klick"], ["TFormSystemwahl.RB_System6", true], ["TFormSystemwahl.BtnOK", "klick"],
+              ["Edit5", "0"], ["Edit1", "4,5"], ["BtnSystem", "klick"], ["TFormSystemwahl.RB_System1", true],
+              ["TFormSystemwahl.BtnOK", "klick"]])";
+    QTest::newRow("n-te Eigenform ohne Haken")
+        << R"([["BtnSystem", "klick"], ["TFormSystemwahl.RB_System3", true], ["TFormSystemwahl.BtnOK", "klick"],
+              ["ComboBoxEigenform", "7"], ["CheckBoxEigenformN", false], ["ComboBoxEigenform", "4"],
+              ["CheckBoxEigenform1", false], ["BtnSystem", "klick"], ["TFormSystemwahl.RB_System2", true],
+              ["TFormSystemwahl.BtnOK", "klick"], ["Edit5", "0"]])";
+    QTest::newRow("Dämpfung und andere Seiten")
+        << R"([["BtnDaempfung", "klick"], ["TFormDaempfung.EditFrei1", "0.017"],
+              ["TFormDaempfung.PageControlDaempfung", "δ3"], ["TFormDaempfung.0.010   auf Fundamenten (auf Sand)", true],
+              ["TFormDaempfung.EditFrei3", "0,5"], ["TFormDaempfung.BtnOK", "klick"], ["BtnUebernehmenN", "klick"],
+              ["Edit8", "12.5"], ["RB_Form3", true], ["Edit7", "0.1"], ["RB_Variante4", true],
+              ["CheckBoxVeq", true], ["ComboBox1", "Beschleunigung"], ["PageControl1", "Dämpfer"]])";
+  }
+  void speichernUndWiederholen() {
+    QFETCH(QString, schritte);
+    const QByteArray json = schritte.toUtf8();
+    QVERIFY2(!anwenden(json.constData()), qPrintable(anwenden(json.constData()).value_or(QString())));
+    const QList<wind::Schritt> gespeichert = f->Projektschritte();
+    auto neu = ErstelleOszilla();
+    wind::Projekttreiber treiber(fenster(neu.get()));
+    for (const auto& s : gespeichert) {
+      const auto problem = treiber.anwenden(s);
+      QVERIFY2(!problem, qPrintable(s.ziel + ": " + problem.value_or(QString())));
+    }
+    QCOMPARE(wind::Projekttreiber(fenster(neu.get())).fensterZustand(),
+             wind::Projekttreiber(fenster(f.get())).fensterZustand());
+    QCOMPARE(neu->Ergebnisse(), f->Ergebnisse());
+    // Nothing more than needed: the start-up state saves no step.
+    if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
+  }
+
+  // The built program, end to end: every fixture in projekte/ against its expected values.
+  void rechnenOhneFenster_data() {
+    QTest::addColumn<QString>("projekt");
+    for (const QFileInfo& d : QDir(QStringLiteral(OSZILLA_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
+      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
+      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
+    }
+  }
+  void rechnenOhneFenster() {
+    QFETCH(QString, projekt);
+    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
+    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
+    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
+
+    QProcess p;
+    p.start(QStringLiteral(OSZILLA_EXE), {QStringLiteral("--calc"), projekt});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
+    if (p.exitCode() != 0) {
+      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
+      QVERIFY(p.readAllStandardOutput().isEmpty());
+      return;
+    }
+    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QCOMPARE(aus[QStringLiteral("programm")].toString(), QStringLiteral("Oszilla"));
+    QVERIFY2(nichtEndlich(aus[QStringLiteral("ergebnisse")]).isEmpty(),
+             qPrintable(nichtEndlich(aus[QStringLiteral("ergebnisse")])));
+    QStringList abweichungen;
+    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
+               aus[QStringLiteral("ergebnisse")], abweichungen);
+    const QJsonObject fenster = erwartet.value(QStringLiteral("fenster")).toObject();
+    for (const QString& fname : fenster.keys())
+      vergleiche(fname, fenster[fname], aus[QStringLiteral("fenster")][fname], abweichungen);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
+    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
+    // --calc shows the pages in turn and ends on the last.
+    QCOMPARE(aus[QStringLiteral("fenster")][QStringLiteral("TFormUserinterface")][QStringLiteral("PageControl1")]
+                [QStringLiteral("text")].toString(),
+             QStringLiteral("Dämpfer"));
+  }
+
+ private:
+  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
+  // arrays element by element (only the members the fixture names).
+  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
+    if (soll.isObject()) {
+      const QJsonObject o = soll.toObject();
+      for (auto it = o.begin(); it != o.end(); ++it)
+        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
+    } else if (soll.isArray()) {
+      const QJsonArray a = soll.toArray();
+      if (ist.toArray().size() != a.size())
+        abw << QStringLiteral("%1: %2 Werte statt %3").arg(pfad).arg(ist.toArray().size()).arg(a.size());
+      for (qsizetype i = 0; i < a.size(); ++i)
+        vergleiche(QStringLiteral("%1[%2]").arg(pfad).arg(i), a[i], ist.toArray().at(i), abw);
+    } else if (soll.isString() || soll.isBool()) {
+      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toVariant().toString(), soll.toVariant().toString());
+    } else {
+      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
+      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
+        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
+    }
+  }
+};
+
+QTEST_MAIN(UserinterfaceTest)
+#include "userinterface_test.moc"
