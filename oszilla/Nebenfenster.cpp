@@ -1,5 +1,6 @@
 #include "Nebenfenster.h"
 
+#include <QGuiApplication>
 #include <QShowEvent>
 
 Nebenfenster::Nebenfenster(QWidget* hauptfenster, const char* name, const QString& titel)
@@ -15,8 +16,11 @@ void Nebenfenster::zeigen() {
     move(haupt->mapToGlobal(haupt->rect().center()) - QPoint(width() / 2, height() / 2));
   }
   show();
-  raise();
-  activateWindow();
+  // Without a window system (headless, tests) there is nothing to bring to the front.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    raise();
+    activateWindow();
+  }
 }
 
 void Nebenfenster::showEvent(QShowEvent* ereignis) {

@@ -827,9 +827,18 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
   };
   const Eingabe erste[3] = {{Edit1, "5.00"}, {Edit2, "52857.00"}, {Edit3, "117.00"}};
   const Eingabe zweite[3] = {{Edit20, "5.00"}, {Edit5, "52857.00"}, {Edit6, "117.00"}};
-  bool zweiteAnders = false;
+  // The two-mass values stay from the last two-mass oscillator: that system is visited only
+  // where a second length or those values need it, else the two-part cantilever shows the
+  // second rows.
+  const bool laenge2Anders = Edit20->text() != QLatin1String(zweite[0].start);
+  bool zweiteAnders = laenge2Anders;
   for (const Eingabe& e : zweite) zweiteAnders |= e.feld->text() != QLatin1String(e.start);
-  if (zweiteAnders) systemWaehlen(6);
+  bool zweimassenGerechnet = false;
+  for (long double z : m_.Zweimassen_Z) zweimassenGerechnet |= z != 0.0L;
+  if (laenge2Anders || (zweimassenGerechnet && m_.Systemtyp != 6))
+    systemWaehlen(6);
+  else if (zweiteAnders && system != 6)
+    systemWaehlen(2);
   for (const Eingabe& e : erste)
     if (e.feld->text() != QLatin1String(e.start)) schritt(e.feld->objectName(), e.feld->text());
   for (const Eingabe& e : zweite)

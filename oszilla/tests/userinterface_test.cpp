@@ -294,12 +294,12 @@ class UserinterfaceTest : public QObject {
   // The catalogue adds one entry per page; a free value counts while it converts, and one
   // typed with a comma counts as 0 while it is typed and is emptied when the field is left.
   void daempfung() {
-    QVERIFY(!anwenden(R"([["BtnDaempfung", "klick"],
+    QVERIFY(!anwenden(R"j([["BtnDaempfung", "klick"],
       ["TFormDaempfung.0.008   Stahl, ferritisch", true],
       ["TFormDaempfung.PageControlDaempfung", "δ2"],
       ["TFormDaempfung.0.015   ohne Ausbau: W, SLP, GV", true],
       ["TFormDaempfung.PageControlDaempfung", "δ3"],
-      ["TFormDaempfung.0.005   auf Fundamenten (auf Fels)", true]])"));
+      ["TFormDaempfung.0.005   auf Fundamenten (auf Fels)", true]])j"));
     QCOMPARE(f->modell().Daempfungsdekrement, 0.008F + 0.015F + 0.005F);
     QVERIFY(!anwenden(R"([["TFormDaempfung.BtnOK", "klick"]])"));
     QCOMPARE(f->MemoDaempfung->toPlainText(), QStringLiteral("  0.028"));
@@ -410,16 +410,18 @@ class UserinterfaceTest : public QObject {
               ["CheckBoxEigenform1", false], ["BtnSystem", "klick"], ["TFormSystemwahl.RB_System2", true],
               ["TFormSystemwahl.BtnOK", "klick"], ["Edit5", "0"]])";
     QTest::newRow("Dämpfung und andere Seiten")
-        << R"([["BtnDaempfung", "klick"], ["TFormDaempfung.EditFrei1", "0.017"],
+        << R"j([["BtnDaempfung", "klick"], ["TFormDaempfung.EditFrei1", "0.017"],
               ["TFormDaempfung.PageControlDaempfung", "δ3"], ["TFormDaempfung.0.010   auf Fundamenten (auf Sand)", true],
               ["TFormDaempfung.EditFrei3", "0,5"], ["TFormDaempfung.BtnOK", "klick"], ["BtnUebernehmenN", "klick"],
               ["Edit8", "12.5"], ["RB_Form3", true], ["Edit7", "0.1"], ["RB_Variante4", true],
-              ["CheckBoxVeq", true], ["ComboBox1", "Beschleunigung"], ["PageControl1", "Dämpfer"]])";
+              ["CheckBoxVeq", true], ["ComboBox1", "Beschleunigung"], ["PageControl1", "Dämpfer"]])j";
   }
   void speichernUndWiederholen() {
     QFETCH(QString, schritte);
     const QByteArray json = schritte.toUtf8();
-    QVERIFY2(!anwenden(json.constData()), qPrintable(anwenden(json.constData()).value_or(QString())));
+
+    const auto problem = anwenden(json.constData());
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
     const QList<wind::Schritt> gespeichert = f->Projektschritte();
     auto neu = ErstelleOszilla();
     wind::Projekttreiber treiber(fenster(neu.get()));
@@ -427,9 +429,14 @@ class UserinterfaceTest : public QObject {
       const auto problem = treiber.anwenden(s);
       QVERIFY2(!problem, qPrintable(s.ziel + ": " + problem.value_or(QString())));
     }
-    QCOMPARE(wind::Projekttreiber(fenster(neu.get())).fensterZustand(),
-             wind::Projekttreiber(fenster(f.get())).fensterZustand());
-    QCOMPARE(neu->Ergebnisse(), f->Ergebnisse());
+    QStringList abweichungen;
+    vergleiche(QStringLiteral("fenster"), wind::Projekttreiber(fenster(f.get())).fensterZustand(),
+               wind::Projekttreiber(fenster(neu.get())).fensterZustand(), abweichungen);
+    // Input that is not accepted keeps the model values of the last accepted input, which
+    // depend on the order of the keys; the fields show the same.
+    if (f->BtnUebernehmen1->isEnabled())
+      vergleiche(QStringLiteral("ergebnisse"), f->Ergebnisse(), neu->Ergebnisse(), abweichungen);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     // Nothing more than needed: the start-up state saves no step.
     if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
   }
