@@ -1,0 +1,25 @@
+# Installs the build tree into a fresh prefix and checks what a desktop installation of Oszilla
+# needs: the program, a valid desktop entry and its icon.
+#   cmake -DBUILD=<build dir> -DPREFIX=<scratch prefix> -P installation_test.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE fehler)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install ist fehlgeschlagen (${rc}): ${fehler}")
+endif()
+foreach(datei bin/oszilla share/applications/oszilla.desktop share/icons/hicolor/scalable/apps/oszilla.svg)
+  if(NOT EXISTS "${PREFIX}/${datei}")
+    message(FATAL_ERROR "Nicht installiert: ${datei}")
+  endif()
+endforeach()
+set(eintrag "${PREFIX}/share/applications/oszilla.desktop")
+execute_process(COMMAND desktop-file-validate "${eintrag}" RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE aus)
+if(NOT rc EQUAL 0 OR NOT aus STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate: ${aus}")
+endif()
+file(STRINGS "${eintrag}" exec REGEX "^Exec=")
+file(STRINGS "${eintrag}" icon REGEX "^Icon=")
+if(NOT exec STREQUAL "Exec=oszilla" OR NOT icon STREQUAL "Icon=oszilla")
+  message(FATAL_ERROR "Eintrag passt nicht zur Installation: ${exec} ${icon}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
