@@ -54,8 +54,7 @@ TFormDaempfung::TFormDaempfung(oszilla::Eingabemodell& modell, QWidget* hauptfen
   kopf->setFont(fett);
   kopf->adjustSize();
   wind::text(this,
-             QStringLiteral("Mittelwerte nach der Tabelle der logarithmischen Dämpfungsdekremente "
-                            "des baudynamischen Schrifttums"),
+             QStringLiteral("Mittelwerte nach der Dämpfungstabelle des baudynamischen Schrifttums"),
              12, 36);
   auto* formel = wind::text(this,
                             QStringLiteral("δ = δ<sub>1</sub> + δ<sub>2</sub> + δ<sub>3</sub>"
