@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -62,7 +63,7 @@ QLineEdit* ergebnisfeld(QWidget* eltern, const char* name, int x, int y, int bre
 }
 
 // A small index below the baseline of a label ("EI" with index 1).
-QLabel* index(QWidget* eltern, const char* name, const QString& t, int x, int y) {
+QLabel* tiefgestellt(QWidget* eltern, const char* name, const QString& t, int x, int y) {
   auto* l = benannt(new QLabel(t, eltern), name);
   QFont f = l->font();
   f.setPixelSize(10);
@@ -176,7 +177,9 @@ void TFormUserinterface::seiteSystemAnlegen(QWidget* seite) {
                    const char* idxname, const QString& idxtext, QLineEdit** f, const char* feldname,
                    const QString& wert, QLabel** einheit, const char* einheitname, const QString& e) {
     *label = text(g, beschr, 16, y + 3, labelname);
-    *idx = index(g, idxname, idxtext, 16 + (*label)->fontMetrics().horizontalAdvance(beschr.left(beschr.indexOf(u' ') < 0 ? beschr.indexOf(u'=') : beschr.indexOf(u' '))) + 1, y + 3);
+    // The index follows the symbol, in the blanks the label leaves for it.
+    const QString symbol = beschr.section(QRegularExpression(QStringLiteral("[ =]")), 0, 0);
+    *idx = tiefgestellt(g, idxname, idxtext, 16 + (*label)->fontMetrics().horizontalAdvance(symbol) + 1, y + 3);
     *f = feld(g, feldname, wert, 90, y, 100);
     (*f)->setAlignment(Qt::AlignRight);
     QLabel* eh = text(g, e, 198, y + 3, einheitname);
@@ -303,7 +306,7 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
   auto zeile = [&](int y, const QString& beschr, const QString& idx, const char* name, const QString& wert,
                    const QString& einheit, QLabel** label = nullptr, QLabel** einheitLabel = nullptr) {
     QLabel* l = text(g, beschr, 170, y + 3);
-    if (!idx.isEmpty()) index(g, nullptr, idx, 170 + l->fontMetrics().horizontalAdvance(QStringLiteral("T")) + 1, y + 3);
+    if (!idx.isEmpty()) tiefgestellt(g, nullptr, idx, 170 + l->fontMetrics().horizontalAdvance(QStringLiteral("T")) + 1, y + 3);
     auto* f = feld(g, name, wert, 214, y, 70);
     f->setAlignment(Qt::AlignRight);
     QLabel* e = text(g, einheit, 290, y + 3);
