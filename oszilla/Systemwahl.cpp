@@ -51,6 +51,7 @@ TFormSystemwahl::TFormSystemwahl(oszilla::Eingabemodell& modell, QWidget* hauptf
     RB_System[i] = wind::option(GroupSystem, kNamen[i], beschriftung(i), 16 + (i % 2) * 300, 214 + (i / 2) * 36, 290);
     connect(RB_System[i], &QRadioButton::clicked, this, [this, i] { RadioClick(i + 1); });
   }
+  FormActivate();
   BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
   BtnOK->setGeometry(532, 358, 100, 32);
   BtnOK->setToolTip(QStringLiteral("zurück zum Hauotformular"));

@@ -565,8 +565,9 @@ void TFormUserinterface::labelsNachSystem() {
     LabelL->setText(QStringLiteral("L="));
     LabelEI->setText(QStringLiteral("EI="));
     LabelM->setText(QStringLiteral("μ ="));
+    LabelM2->setText(QStringLiteral("μ   ="));
   }
-  for (QLabel* l : {LabelL, LabelEI, LabelM}) l->adjustSize();
+  for (QLabel* l : {LabelL, LabelEI, LabelM, LabelM2}) l->adjustSize();
   const QString masse = zweimassen ? QStringLiteral("[kg]") : QStringLiteral("[kg/m]");
   LabelEinheitM->setText(masse);
   LabelEinheitM2->setText(masse);

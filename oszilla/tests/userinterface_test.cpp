@@ -29,6 +29,7 @@
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <qcustomplot.h>
 
 using wind::Meldungsdienst::nehmen;
@@ -439,6 +440,78 @@ class UserinterfaceTest : public QObject {
     QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     // Nothing more than needed: the start-up state saves no step.
     if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
+  }
+
+  // Random sequences of a person's steps: saved and replayed from the start-up state they give
+  // the same windows and, for accepted input, the same results. The two-mass values of an
+  // earlier two-mass oscillator are not part of the inputs and are left out.
+  void zufaelligeSchritteWiederholen() {
+    std::mt19937 zufall(20261213);
+    auto eins = [&](const QStringList& aus) { return aus[static_cast<qsizetype>(zufall() % aus.size())]; };
+    const QStringList texte = {"4.5", "6", "0", "5,0", "", "80000", "2.5e1", "117"};
+    const QStringList katalog = {"0.013   Stahl, austenitisch", "0.040   mit Ausbau", "0.008   auf Fundamenten (auf Kies)"};
+    for (int lauf = 0; lauf < 40; ++lauf) {
+      auto a = ErstelleOszilla();
+      wind::Projekttreiber treiber(fenster(a.get()));
+      for (int i = 0; i < 10; ++i) {
+        QList<wind::Schritt> folge;
+        switch (zufall() % 7) {
+          case 0:
+            folge = {{"BtnSystem", "klick"}, {QStringLiteral("TFormSystemwahl.RB_System%1").arg(1 + zufall() % 6), true},
+                     {"TFormSystemwahl.BtnOK", "klick"}};
+            break;
+          case 1:
+          case 2:
+            folge = {{eins({"Edit1", "Edit2", "Edit3", "Edit20", "Edit5", "Edit6"}), eins(texte)}};
+            break;
+          case 3:
+            folge = {{"ComboBoxEigenform", QString::number(3 + zufall() % 7)}};
+            break;
+          case 4:
+            folge = {{eins({"CheckBoxEigenform1", "CheckBoxEigenform2", "CheckBoxEigenformN"}), bool(zufall() % 2)}};
+            break;
+          case 5: {
+            const int seite = static_cast<int>(zufall() % 3);
+            folge = {{"BtnDaempfung", "klick"},
+                     {"TFormDaempfung.PageControlDaempfung", QStringLiteral("δ%1").arg(seite + 1)},
+                     zufall() % 2 ? wind::Schritt{QStringLiteral("TFormDaempfung.EditFrei%1").arg(seite + 1),
+                                                  eins({"0.01", "0,3", "", "0.005"})}
+                                  : wind::Schritt{QStringLiteral("TFormDaempfung.") + katalog[seite], true},
+                     {"TFormDaempfung.BtnOK", "klick"}};
+            break;
+          }
+          default:
+            folge = {{eins({"Edit8", "Edit4", "Edit12"}), eins(texte)}};
+            break;
+        }
+        // A step that the state does not allow (a hidden or disabled control) is left out.
+        for (const auto& s : folge) treiber.anwenden(s);
+        QVERIFY(a->isEnabled());
+      }
+      auto b = ErstelleOszilla();
+      wind::Projekttreiber wiederholung(fenster(b.get()));
+      for (const auto& s : a->Projektschritte()) {
+        const auto problem = wiederholung.anwenden(s);
+        QVERIFY2(!problem, qPrintable(QStringLiteral("Lauf %1, %2: %3").arg(lauf).arg(s.ziel, problem.value_or(QString()))));
+      }
+      auto ohneZweimassen = [](QJsonObject zustand) {
+        QJsonObject haupt = zustand[QStringLiteral("TFormUserinterface")].toObject();
+        for (const char* z : {"EditZ11", "EditZ12", "EditZ21", "EditZ22"}) haupt.remove(QLatin1String(z));
+        zustand[QStringLiteral("TFormUserinterface")] = haupt;
+        return zustand;
+      };
+      QStringList abweichungen;
+      vergleiche(QStringLiteral("fenster"), ohneZweimassen(wind::Projekttreiber(fenster(a.get())).fensterZustand()),
+                 ohneZweimassen(wind::Projekttreiber(fenster(b.get())).fensterZustand()), abweichungen);
+      if (a->BtnUebernehmen1->isEnabled()) {
+        QJsonObject ea = a->Ergebnisse(), eb = b->Ergebnisse();
+        ea.remove(QStringLiteral("Zweimassen_Z"));
+        eb.remove(QStringLiteral("Zweimassen_Z"));
+        vergleiche(QStringLiteral("ergebnisse"), ea, eb, abweichungen);
+      }
+      QVERIFY2(abweichungen.isEmpty(),
+               qPrintable(QStringLiteral("Lauf %1: ").arg(lauf) + abweichungen.join(QLatin1Char('\n'))));
+    }
   }
 
   // The built program, end to end: every fixture in projekte/ against its expected values.
