@@ -21,11 +21,12 @@ Systemeingaben eingaben(int typ, double L1, double L2, double EI1, double EI2, d
   return {typ, L1, L2, EI1, EI2, m1, m2};
 }
 
-Systemeingaben standard(int typ) { return SystemeingabenAusModell([typ] {
+// The start-up section data (L = 5 m, EI = 52 857 kNm², μ = 117 kg/m for both sets) for a system.
+Systemeingaben standard(int typ) {
   Eingabemodell m;
   m.Systemtyp = typ;
-  return m;
-}()); }
+  return SystemeingabenAusModell(m);
+}
 
 Generalisiert berechnen(const Systemeingaben& e, int n = 3) {
   const auto t = EigenformenBerechnen(e.Systemtyp, n);
