@@ -94,8 +94,8 @@ struct Eigenformtabelle {
   std::array<std::array<double, kTabellenwerte>, 3> werte{};
   // The normalised n-th mode at ξ = i/50, index 0 = 0: the new `EigenformN`.
   std::array<double, kStuetzstellen> eigenformN{};
-  // False where the n-th mode is not defined (systems 2 and 6): then kurven[2], werte[2] and
-  // eigenformN are zeros and must not replace the model's samples.
+  // False where the n-th mode is not defined (systems 2 and 6, n outside 3 … 9): then
+  // kurven[2], werte[2] and eigenformN are zeros and must not replace the model's samples.
   bool nDefiniert = false;
 };
 Eigenformtabelle EigenformenBerechnen(int systemtyp, int n);

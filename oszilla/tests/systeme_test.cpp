@@ -223,6 +223,8 @@ TEST(Eigenform, NteModeNormiertUndAlsStuetzstellen) {
     }
   }
   for (int typ : {2, 6}) EXPECT_FALSE(EigenformenBerechnen(typ, 3).nDefiniert);
+  // sin(0·πξ) would be normalised by 0.
+  EXPECT_FALSE(EigenformenBerechnen(3, 0).nDefiniert);
   // System 2 shares the cantilever's first two shapes.
   EXPECT_EQ(EigenformenBerechnen(2, 3).werte[1], EigenformenBerechnen(1, 3).werte[1]);
 }
