@@ -175,7 +175,7 @@ double Eigenform(int systemtyp, int modus, int n, double xi) {
 Eigenformtabelle EigenformenBerechnen(int systemtyp, int n) {
   Eigenformtabelle t;
   if (systemtyp < 1 || systemtyp > 5) return t;
-  t.nDefiniert = systemtyp != 2;
+  t.nDefiniert = systemtyp != 2 && n >= kEigenformnummerMin && n <= kEigenformnummerMax;
   const int moden = t.nDefiniert ? 3 : 2;
   for (int modus = 1; modus <= moden; ++modus) {
     const auto j = static_cast<std::size_t>(modus - 1);

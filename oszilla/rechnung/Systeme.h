@@ -80,9 +80,10 @@ std::optional<Systemeingaben> SystemeingabenLesen(int systemtyp, const std::arra
 Systemeingaben SystemeingabenAusModell(const Eingabemodell& m);
 void SystemeingabenEintragen(Eingabemodell& m, const Systemeingaben& e);
 
-// Mode shape φ(ξ) of systems 1 to 5 (system 2 uses the cantilever's shapes), ξ = x/L.
-// `modus` 1 and 2 are the first two modes with their tabulated constants; `modus` 3 is the
-// n-th mode (n = 3 … 9), not normalised. 0 for any other system or mode.
+// Mode shape φ(ξ) of systems 1 to 5, ξ = x/L. `modus` 1 and 2 are the first two modes with
+// their tabulated constants (system 2 takes the uniform cantilever's); `modus` 3 is the n-th
+// mode (n = 3 … 9), not normalised. 0 for the n-th mode of system 2, for system 6 and for any
+// other mode number.
 double Eigenform(int systemtyp, int modus, int n, double xi);
 
 // The mode shapes of the "System" page for systems 1 to 5.
@@ -93,8 +94,8 @@ struct Eigenformtabelle {
   std::array<std::array<double, kTabellenwerte>, 3> werte{};
   // The normalised n-th mode at ξ = i/50, index 0 = 0: the new `EigenformN`.
   std::array<double, kStuetzstellen> eigenformN{};
-  // False where the n-th mode is not defined (systems 2 and 6): then kurven[2], werte[2] and
-  // eigenformN are zeros and must not replace the model's samples.
+  // False where the n-th mode is not defined (systems 2 and 6, n outside 3 … 9): then
+  // kurven[2], werte[2] and eigenformN are zeros and must not replace the model's samples.
   bool nDefiniert = false;
 };
 Eigenformtabelle EigenformenBerechnen(int systemtyp, int n);

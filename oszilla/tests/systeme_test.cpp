@@ -21,11 +21,12 @@ Systemeingaben eingaben(int typ, double L1, double L2, double EI1, double EI2, d
   return {typ, L1, L2, EI1, EI2, m1, m2};
 }
 
-Systemeingaben standard(int typ) { return SystemeingabenAusModell([typ] {
+// The start-up section data (L = 5 m, EI = 52 857 kNm², μ = 117 kg/m for both sets) for a system.
+Systemeingaben standard(int typ) {
   Eingabemodell m;
   m.Systemtyp = typ;
-  return m;
-}()); }
+  return SystemeingabenAusModell(m);
+}
 
 Generalisiert berechnen(const Systemeingaben& e, int n = 3) {
   const auto t = EigenformenBerechnen(e.Systemtyp, n);
@@ -222,6 +223,8 @@ TEST(Eigenform, NteModeNormiertUndAlsStuetzstellen) {
     }
   }
   for (int typ : {2, 6}) EXPECT_FALSE(EigenformenBerechnen(typ, 3).nDefiniert);
+  // sin(0·πξ) would be normalised by 0.
+  EXPECT_FALSE(EigenformenBerechnen(3, 0).nDefiniert);
   // System 2 shares the cantilever's first two shapes.
   EXPECT_EQ(EigenformenBerechnen(2, 3).werte[1], EigenformenBerechnen(1, 3).werte[1]);
 }

@@ -38,18 +38,22 @@ void schraffur(Maler& m, int xl, int xr, int y, int tiefe, int richtung) {
   for (int x = xl + tiefe; x <= xr; x += abstand) m.Linie({x, y}, {x - tiefe, y + richtung * tiefe});
 }
 
+// Depth of the ground hatching and height of a pin's triangle for a support half width a.
+int dreieckhoehe(int a) { return std::max(3, (a * 4) / 5); }
+int schraffurtiefe(int a) { return std::max(2, a / 2); }
+
 // Fixed support (clamped end): a hatched ground line across the member's end.
 void einspannung(Maler& m, int xm, int y, int a, int richtung) {
-  schraffur(m, xm - a, xm + a, y, std::max(2, a / 2), richtung);
+  schraffur(m, xm - a, xm + a, y, schraffurtiefe(a), richtung);
 }
 
 // Pinned support: a triangle with its apex at the member's end, on a hatched ground line.
 void gelenklager(Maler& m, int xm, int y, int a, int richtung) {
-  const int hoehe = std::max(3, (a * 3) / 5), halb = std::max(2, a / 2);
+  const int hoehe = dreieckhoehe(a), halb = std::max(2, (a * 3) / 5);
   m.Pinsel(farben::Weiss);
   m.Stift(farben::Schwarz);
   m.Polygon({{xm, y}, {xm - halb, y + richtung * hoehe}, {xm + halb, y + richtung * hoehe}});
-  schraffur(m, xm - a, xm + a, y + richtung * hoehe, std::max(2, a - hoehe), richtung);
+  schraffur(m, xm - a, xm + a, y + richtung * hoehe, schraffurtiefe(a), richtung);
 }
 
 // A point mass as a filled dot.
@@ -80,8 +84,8 @@ enum class Lager { frei, eingespannt, gelenkig };
 
 int lagerhoehe(Lager l, int a) {
   switch (l) {
-    case Lager::eingespannt: return std::max(2, a / 2);
-    case Lager::gelenkig: return std::max(3, (a * 3) / 5) + std::max(2, a - std::max(3, (a * 3) / 5));
+    case Lager::eingespannt: return schraffurtiefe(a);
+    case Lager::gelenkig: return dreieckhoehe(a) + schraffurtiefe(a);
     default: return 0;
   }
 }
