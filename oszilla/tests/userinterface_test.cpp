@@ -442,13 +442,14 @@ class UserinterfaceTest : public QObject {
     if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
   }
 
-  // Random sequences of a person's steps: saved and replayed from the start-up state they give
-  // the same windows and, for accepted input, the same results. The two-mass values of an
+  // Random sequences of a person's steps put no NaN or infinity anywhere, and saved and
+  // replayed from the start-up state they give the same windows and, for accepted input, the
+  // same results. The two-mass values of an
   // earlier two-mass oscillator are not part of the inputs and are left out.
   void zufaelligeSchritteWiederholen() {
     std::mt19937 zufall(20261213);
     auto eins = [&](const QStringList& aus) { return aus[static_cast<qsizetype>(zufall() % aus.size())]; };
-    const QStringList texte = {"4.5", "6", "0", "5,0", "", "80000", "2.5e1", "117"};
+    const QStringList texte = {"4.5", "6", "0", "5,0", "", "80000", "2.5e1", "117", "1e-300", "1e306", "-2"};
     const QStringList katalog = {"0.013   Stahl, austenitisch", "0.040   mit Ausbau", "0.008   auf Fundamenten (auf Kies)"};
     for (int lauf = 0; lauf < 40; ++lauf) {
       auto a = ErstelleOszilla();
@@ -488,6 +489,11 @@ class UserinterfaceTest : public QObject {
         for (const auto& s : folge) treiber.anwenden(s);
         QVERIFY(a->isEnabled());
       }
+      // Whatever was typed: no field and no result is NaN or infinite.
+      QVERIFY2(nichtEndlich(a->Ergebnisse()).isEmpty(), qPrintable(nichtEndlich(a->Ergebnisse())));
+      for (const QLineEdit* feld : a->findChildren<QLineEdit*>())
+        QVERIFY2(!feld->text().contains(QStringLiteral("nan")) && !feld->text().contains(QStringLiteral("inf")),
+                 qPrintable(feld->objectName() + QStringLiteral(": ") + feld->text()));
       auto b = ErstelleOszilla();
       wind::Projekttreiber wiederholung(fenster(b.get()));
       for (const auto& s : a->Projektschritte()) {
