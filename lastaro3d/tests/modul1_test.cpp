@@ -973,16 +973,55 @@ class Modul1Test : public QObject {
     for (const auto& paar : z.Innendruck) ist << QString::fromStdString(lastaro3d::Innendrucktext(paar));
     QCOMPARE(ist, innendruck);
     QVERIFY(!f->Image9->pixmap().isNull());
-    // The next run starts from the corrected form; only the cap of the pitch, which leaves the
-    // field alone, is announced again.
+    // The corrections announced, kept for the same inputs.
+    const lastaro3d::Korrekturen& k = f->LetzteKorrekturen();
+    QCOMPARE(k.allgemeinesVerfahren, meldungen.contains(kVereinfacht));
+    QCOMPARE(k.flachdach, meldungen.contains(kFlach));
+    QCOMPARE(k.neigungGekappt, meldungen.contains(kSteil));
+    QStringList angekuendigt;
+    for (const std::string& m : k.meldungen) angekuendigt << QString::fromStdString(m);
+    meldungen.removeAll(kUnter1Prozent);
+    QCOMPARE(angekuendigt, meldungen);
+
+    // Redraws of the same inputs announce nothing: the tab clicked again, zoom steps, both
+    // views, the page left and chosen again.
     f->TabbedNotebook1->tabBarClicked(1);
-    QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
-    // Back to the page from another zoom: one calculation, its message once.
-    f->Skalierung->setValue(6);
-    nehmen();
+    for (int stufe : {4, 5, 6, 2, 0}) f->Skalierung->setValue(stufe);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 0.7f);
+    anwenden(R"([["Bit_Ansicht","klick"],["Bit_Ansicht","klick"]])");
     f->TabbedNotebook1->setCurrentIndex(0);
     f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QCOMPARE(f->LetzteKorrekturen().meldungen, k.meldungen);
+
+    // A changed input is a new case: a cap still needed is announced again.
+    f->TabbedNotebook1->setCurrentIndex(0);
+    anwenden(R"([["Feld_Laenge","31"]])");
+    f->TabbedNotebook1->setCurrentIndex(1);
     QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
+    QCOMPARE(f->LetzteKorrekturen().neigungGekappt, meldungen.contains(kSteil));
+  }
+
+  // Wind onto the eaves wall above 30°: the suction of F, G, H on the windward slope fades
+  // to 0 at 45°; the leeward I keeps −0.4, so the ratios need no q_p.
+  void traufsogZwischen30Und45Grad() {
+    // Pitch atan(7.6733 / 10) = 37.50°.
+    anwenden(R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe2","10"],["Feld_Hoehe1","17.6733"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("37.50"));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    auto verhaeltnis = [&](int zone) {
+      const auto& w = f->Zonenlasten().W2.wDach;
+      return static_cast<double>(w[zone]) / w[6];  // over I-
+    };
+    QCOMPARE(qRound(verhaeltnis(0) * 1e4), 6250);  // F-: −0.25 / −0.4 (c_pe,10)
+    QCOMPARE(qRound(verhaeltnis(2) * 1e4), 6250);  // G-
+    QCOMPARE(qRound(verhaeltnis(4) * 1e4), 2500);  // H-: −0.1
+    f->TabbedNotebook1->setCurrentIndex(0);
+    anwenden(R"([["RB_Area2",true],["E_Area","1"]])");
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(qRound(verhaeltnis(0) * 1e4), 18750);  // F-: −0.75 / −0.4 (c_pe,1)
+    QCOMPARE(qRound(verhaeltnis(2) * 1e4), 18750);
+    QCOMPARE(qRound(verhaeltnis(4) * 1e4), 2500);
   }
 
   // Zoom, view and page selection all recompute; selecting the page resets the zoom.
