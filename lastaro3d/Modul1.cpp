@@ -700,18 +700,29 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
 void TForm1::Skalierung_Reset() {
   if (TabbedNotebook1->currentIndex() != 1) return;
   {
-    // One calculation, not a second one from the bar's own change (its messages would show twice).
+    // One calculation, not a second one from the bar's own change.
     const QSignalBlocker still(Skalierung);
     Skalierung->setValue(3);
   }
-  Faktor_skalieren();
+  ansichtszustand_.zoomstufe = Skalierung->value();
+  Berechnen_und_Zeichnen();
 }
 
 void TForm1::Faktor_skalieren() {
   ansichtszustand_.zoomstufe = Skalierung->value();
   // The bar is on the result page; moved while that page is not shown (a project step), the
   // zoom is kept for when it is.
-  if (TabbedNotebook1->currentIndex() == 1) Berechnen_und_Zeichnen();
+  if (TabbedNotebook1->currentIndex() != 1) return;
+  if (!gerechnet_) {
+    Berechnen_und_Zeichnen();
+    return;
+  }
+  // A zoom step scales the drawing of the last calculation: no calculation, so no message box
+  // opens while the bar repeats. Inputs changed meanwhile (the eaves dialog stays open) are
+  // calculated, and their corrections announced, when the page or the view is chosen again.
+  ansicht_ = lastaro3d::Ansicht_einrichten(zonenlasten_, {Image1->width(), Image1->height()},
+                                           {Image2->width(), Image2->height()}, ansichtszustand_);
+  Bilder_zeichnen();
 }
 
 void TForm1::Ansicht_wechseln() {
@@ -750,15 +761,27 @@ lastaro3d::Lasteingaben TForm1::Eingaben() const {
 }
 
 void TForm1::Berechnen_und_Zeichnen() {
-  // Each correction is announced and made in the form. After a switch to the flat roof the
-  // inputs are read again as the form now shows them (eaves of the check box, a parapet total
-  // as the height), which may call for the method's correction in turn.
-  lastaro3d::Lasteingaben e;
+  // Each correction is made in the form and announced when the inputs differ from those of the
+  // last calculation. After a switch to the flat roof the inputs are read again as the form
+  // now shows them (eaves of the check box, a parapet total as the height), which may call for
+  // the method's correction in turn.
+  lastaro3d::Lasteingaben e = Eingaben();
+  const bool ankuendigen = !(angekuendigt_ && *angekuendigt_ == e);
+  if (ankuendigen) korrekturen_ = {};
   for (int durchgang = 0; durchgang < 2; ++durchgang) {
-    e = Eingaben();
+    if (durchgang > 0) e = Eingaben();
     const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
+    if (ankuendigen) {
+      korrekturen_.allgemeinesVerfahren |= k.allgemeinesVerfahren;
+      korrekturen_.flachdach |= k.flachdach;
+      korrekturen_.neigungGekappt |= k.neigungGekappt;
+      korrekturen_.meldungen.insert(korrekturen_.meldungen.end(), k.meldungen.begin(), k.meldungen.end());
+    }
     std::size_t meldung = 0;
-    auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
+    auto zeigen = [&] {
+      const std::string& text = k.meldungen.at(meldung++);
+      if (ankuendigen) wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
+    };
     if (k.allgemeinesVerfahren) {
       zeigen();
       BV_AV->click();
@@ -779,9 +802,11 @@ void TForm1::Berechnen_und_Zeichnen() {
 
   if (zonenlasten_.oeffnungenUnter1Prozent) {
     RB_kOeffnungen->click();
-    for (const std::string& text : zonenlasten_.meldungen)
-      wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
+    if (ankuendigen)
+      for (const std::string& text : zonenlasten_.meldungen)
+        wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
   }
+  angekuendigt_ = Eingaben();
   Bilder_zeichnen();
 }
 

@@ -87,7 +87,12 @@ class TForm1 : public QWidget {
   // Reads the inputs, corrects them as announced, calculates the zone loads of both wind
   // directions and the internal pressure, fits the two building views to their pictures and
   // shows the results on the result page.
+  // A correction is announced once per state of the inputs: a redraw of the same inputs (page
+  // re-selected, view switched) corrects silently.
   void Berechnen_und_Zeichnen();
+  // The corrections announced for the inputs as they stand (kept across redraws); empty before
+  // the first calculation.
+  const lastaro3d::Korrekturen& LetzteKorrekturen() const { return korrekturen_; }
 
   // Peak velocity pressure q_p(z) [kN/m²] by the chosen method with the site of the model;
   // the Solari method takes the crosswind width of `richtung`, the building height and the
@@ -147,6 +152,10 @@ class TForm1 : public QWidget {
   std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder_;  // the result pictures as drawn
   static constexpr int kBild2 = 1;  // index of Image2 among them
   bool gerechnet_ = false;
+  // The inputs as the form held them after the last calculation, its corrections made; a
+  // calculation of the same inputs announces nothing.
+  std::optional<lastaro3d::Lasteingaben> angekuendigt_;
+  lastaro3d::Korrekturen korrekturen_;
 
  public:
   // Controls, named as in the designer.
