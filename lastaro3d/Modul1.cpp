@@ -6,6 +6,7 @@
 #include "Blatteingaben.h"
 #include "Dateien.h"
 #include "Ergebnisblatt.h"
+#include "Hinweise.h"
 #include "Gebaeude.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
@@ -971,7 +972,8 @@ lastaro3d::Attikawerte TForm1::Attikawerte() const {
 
 QJsonObject TForm1::Ergebnisse() const {
   return lastaro3d::ErgebnisseAlsJson(m_, Attikawerte(), gerechnet_ ? &zonenlasten_ : nullptr,
-                                      gerechnet_ ? &ansicht_ : nullptr);
+                                      gerechnet_ ? &ansicht_ : nullptr,
+                                      lastaro3d::Hinweise(zonenlasten_.eingaben, m_, LetzteKorrekturen()));
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {
