@@ -4,8 +4,11 @@
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Blatteingaben.h"
+#include "Blattkopf.h"
 #include "Dateien.h"
 #include "Ergebnisblatt.h"
+#include "Hinweise.h"
+#include "Lastaro3D.h"
 #include "Gebaeude.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
@@ -112,6 +115,8 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
 
   Attika_ = new TAttika(this);
   WindZKarte_ = new TWindZKarte(this);
+  Blattkopf_ = new TBlattkopf(this);
+  connect(Blattkopf_, &TBlattkopf::Drucken, this, &TForm1::Blatt_drucken);
   connect(Attika_, &TAttika::Uebernommen, this,
           [this](const TAttika::Uebernahme& w) { Attika_uebernehmen(w.gesamthoehe, w.keineTraufe); });
   // The zone found by the municipality search is chosen as the user would choose it.
@@ -388,8 +393,7 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   Skalierung->setGeometry(818, 608, 104, 18);
   B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
   B_Drucken->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
-  // A project step answers the print dialog with the path of a PDF to write.
-  B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
+  // It opens the header of the sheet, whose print button asks for the printer (or a PDF).
   B_Drucken->setGeometry(818, 650, 104, 28);
 }
 
@@ -500,6 +504,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
   // Closing the main window ends the program, whatever secondary window is still open.
   if (Attika_) Attika_->hide();
   if (WindZKarte_) WindZKarte_->hide();
+  if (Blattkopf_) Blattkopf_->hide();
   ereignis->accept();
 }
 
@@ -850,6 +855,11 @@ lastaro3d::Ergebnisblattinhalt TForm1::Ergebnisblatt() const {
   b.datum = QDate::currentDate();
   b.palette = palette();
   b.schrift = font();
+  b.version = lastaro3d::Programm().version;
+  b.titel = Blattkopf_->Titel();
+  b.position = Blattkopf_->Position();
+  b.bearbeiter = Blattkopf_->Bearbeiter();
+  b.hinweise = lastaro3d::Hinweise(zonenlasten_.eingaben, m_, LetzteKorrekturen());
   const lastaro3d::Lasteingaben& e = zonenlasten_.eingaben;
   lastaro3d::Blattstand stand;
   const QRadioButton* verfahren = BV_AV->isChecked() ? BV_AV : BV_VV->isChecked() ? BV_VV : BV_K1;
@@ -905,6 +915,14 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
 }
 
 void TForm1::Drucken() {
+  // The header of the sheet first; its print button goes on to Blatt_drucken.
+  if (!Blattkopf_->isVisible())
+    Blattkopf_->move(mapToGlobal(rect().center()) - QPoint(Blattkopf_->width() / 2, Blattkopf_->height() / 2));
+  wind::FensterModalZeigen(Blattkopf_);
+  Blattkopf_->Feld_Titel->setFocus();
+}
+
+void TForm1::Blatt_drucken() {
   if (!gerechnet_) Berechnen_und_Zeichnen();
   // A project step answers with the PDF to write; unattended without one nothing is shown.
   if (auto fehler = lastaro3d::ErgebnisblattDruckdialog(this, Ergebnisblatt()))
@@ -971,7 +989,8 @@ lastaro3d::Attikawerte TForm1::Attikawerte() const {
 
 QJsonObject TForm1::Ergebnisse() const {
   return lastaro3d::ErgebnisseAlsJson(m_, Attikawerte(), gerechnet_ ? &zonenlasten_ : nullptr,
-                                      gerechnet_ ? &ansicht_ : nullptr);
+                                      gerechnet_ ? &ansicht_ : nullptr,
+                                      lastaro3d::Hinweise(zonenlasten_.eingaben, m_, LetzteKorrekturen()));
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {
@@ -1024,6 +1043,7 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
                      {a->Feld_ST_Winkel->text(), QString()}}};
   z.attikaOffen = a->isVisible();
   z.attikaGesamt = QString::fromStdString(a->Gesamthoehe_Text);
+  z.blattkopf = {Blattkopf_->Feld_Titel->text(), Blattkopf_->Feld_Position->text(), Blattkopf_->Feld_Bearbeiter->text()};
   return z;
 }
 

@@ -34,6 +34,7 @@ class Radiogruppe;
 }
 
 class TAttika;
+class TBlattkopf;
 class TWindZKarte;
 
 class TForm1 : public QWidget {
@@ -46,6 +47,7 @@ class TForm1 : public QWidget {
   lastaro3d::Eingabemodell& modell() { return m_; }
   TAttika* attika() const { return Attika_; }
   TWindZKarte* karte() const { return WindZKarte_; }
+  TBlattkopf* blattkopf() const { return Blattkopf_; }
 
   // What the input controls hold now, for the plan of project steps.
   lastaro3d::Eingabestand Eingabestand() const;
@@ -77,8 +79,10 @@ class TForm1 : public QWidget {
   void Skalierung_Reset();
   void Faktor_skalieren();
   void Ansicht_wechseln();
-  // "Drucken…": the result sheet on a printer chosen in the print dialog (or as PDF).
+  // "Drucken…": the header of the sheet (title, position, author), whose print button prints.
   void Drucken();
+  // The result sheet on a printer chosen in the print dialog (or as PDF).
+  void Blatt_drucken();
   // The result sheet as a PDF file; false with the reason when it cannot be written.
   bool Ergebnisblatt_speichern(const QString& pdf, QString* fehler = nullptr);
   // The pictures of the result page as Image1.png, Image2.png, Image6.png, Image8.png and
@@ -219,6 +223,7 @@ class TForm1 : public QWidget {
  private:
   TAttika* Attika_ = nullptr;
   TWindZKarte* WindZKarte_ = nullptr;
+  TBlattkopf* Blattkopf_ = nullptr;
 };
 
 // The main window with its secondary windows, in the start-up state.
