@@ -259,7 +259,9 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
 
   blatt.ueberschrift(qs("Hinweise"));
   if (in.hinweise.empty()) blatt.text(qs("Keine."));
-  for (const std::string& h : in.hinweise) blatt.text(qs("– ") + QString::fromStdString(h));
+  // The caveats name c_t in plain text; the sheet writes it with its subscript.
+  for (const std::string& h : in.hinweise)
+    blatt.text(qs("– ") + QString::fromStdString(h).replace(QStringLiteral("c_t"), QStringLiteral("c_{t}")));
 
   richtungAbschnitt(blatt, z, b.W1, Richtung::W1);
   richtungAbschnitt(blatt, z, b.W2, Richtung::W2);

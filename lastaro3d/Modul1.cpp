@@ -947,6 +947,7 @@ void TForm1::Drucken() {
   if (!Blattkopf_->isVisible())
     Blattkopf_->move(mapToGlobal(rect().center()) - QPoint(Blattkopf_->width() / 2, Blattkopf_->height() / 2));
   wind::FensterModalZeigen(Blattkopf_);
+  Blattkopf_->activateWindow();
   Blattkopf_->Feld_Titel->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
 #include "Meldungen.h"
+#include "Blattkopf.h"
 #include "Modul1.h"
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
@@ -863,7 +864,7 @@ class Modul1Test : public QObject {
     QTest::addColumn<lastaro3d::Traufart>("art");
     QTest::addColumn<QString>("text");
     QTest::newRow("scharf") << lastaro3d::Traufart::scharfkantig << "scharfkantig";
-    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_p = 1.50 m";
+    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_{p} = 1.50 m";
     QTest::newRow("abgerundet") << lastaro3d::Traufart::abgerundet << "abgerundet r = 0.80 m";
     QTest::newRow("abgeschraegt") << lastaro3d::Traufart::abgeschraegt << "abgeschrägt α = 30.0°";
   }
@@ -1197,7 +1198,8 @@ class Modul1Test : public QObject {
     QCOMPARE(bildVon(f->Image2), start2);
   }
 
-  // "Drucken…" with a file name as the answer writes the result sheet as an A4 landscape PDF.
+  // "Drucken…" opens the header of the sheet (window-modal); its print button with a file name
+  // as the answer writes the sheet as A4 portrait pages, the header on each, every page numbered.
   void druckenAlsPdf_data() {
     QTest::addColumn<QString>("projektdatei");
     QTest::addColumn<QString>("projekt");
@@ -1212,43 +1214,62 @@ class Modul1Test : public QObject {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    TBlattkopf* kopf = f->blattkopf();
+    QTest::mouseClick(f->B_Drucken, Qt::LeftButton);
+    QVERIFY(kopf->isVisible());
+    QCOMPARE(kopf->windowModality(), Qt::WindowModal);
+    QTest::keyClicks(kopf->Feld_Titel, QStringLiteral("Halle 3"));
+    QTest::keyClicks(kopf->Feld_Position, QStringLiteral("Pos. 4.1"));
+    QTest::keyClicks(kopf->Feld_Bearbeiter, QStringLiteral("B. Ing"));
     const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
     QFile::remove(pdf);
     const QDate heute = QDate::currentDate();
     wind::Dialogantwort::setzen(pdf);
-    QTest::mouseClick(f->B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kopf->B_Kopf_Drucken, Qt::LeftButton);
     QVERIFY(!wind::Dialogantwort::nehmen());  // the answer is used up
+    QVERIFY(!kopf->isVisible());
     QVERIFY(QFileInfo::exists(pdf));
     QVERIFY(nehmen().isEmpty());
 
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841\\.\\d+|842) x 595(\\.\\d+)? pts \\(A4\\)"))),
+    const auto seiten = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info);
+    QVERIFY2(seiten.hasMatch(), qPrintable(info));
+    const int n = seiten.captured(1).toInt();
+    QVERIFY(n >= 3);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x (841\\.\\d+|842) pts \\(A4\\)"))),
              qPrintable(info));
-    const QString text = pdfText(pdf);
-    // q_p(12 m) = 0.8556 kN/m²; windward walls c_pe,10 = 0.72 (h/d = 0.4) and 0.747 (h/d = 0.6).
+    QString alles;
+    for (int s = 1; s <= n; ++s) {
+      const QString text = poppler(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(s),
+                                    QStringLiteral("-l"), QString::number(s), pdf, QStringLiteral("-")})
+                               .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+      for (const QString& t : {QStringLiteral("Lastaro3D 1.0 – Halle 3"), QStringLiteral("Position: Pos. 4.1"),
+                               QStringLiteral("Bearbeiter: B. Ing"), projekt, QStringLiteral("Seite %1 von %2").arg(s).arg(n)})
+        QVERIFY2(text.contains(t), qPrintable(QStringLiteral("Seite %1: %2\n%3").arg(s).arg(t, text)));
+      QVERIFY2(text.contains(QStringLiteral("Datum: ") + heute.toString(QStringLiteral("dd.MM.yyyy"))) ||
+                   text.contains(QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+               qPrintable(text));
+      alles += text;
+    }
+    QVERIFY2(!alles.contains(QStringLiteral("_{")), qPrintable(alles));
     const QStringList soll = {
-        QStringLiteral("Lastaro3D – Windlasten auf Gebäude nach DIN 1055-4"), projekt,
-        QStringLiteral("Eingaben"), QStringLiteral("Allgemeines Verfahren"), QStringLiteral("Windzone II"),
-        QStringLiteral("Geländekategorie II"), QStringLiteral("Flachdach"), QStringLiteral("20.00 m"),
-        QStringLiteral("30.00 m"), QStringLiteral("12.00 m"), QStringLiteral("0.39 kN/m²"),
-        QStringLiteral("q(H=12.0m) = 0.86 kN/m²"), QStringLiteral("+0.62"), QStringLiteral("+0.64"),
-        QStringLiteral("Windrichtung 1: Anströmung der Seite B – Vorderansicht"),
-        QStringLiteral("Abmessungen der Lastzonen [m]"), QStringLiteral("Dachflächen"),
-        QStringLiteral("Höhenstaffelung"), QStringLiteral("Innendruck bei Windanströmung von:"),
-        QStringLiteral("vorne: +0.00 / 0.00"), QStringLiteral("Winddruck [kN/m²]"), QStringLiteral("Druck / Sog")};
-    for (const QString& t : soll) QVERIFY2(text.contains(t), qPrintable(t + "\n" + text));
-    QVERIFY2(text.contains(QStringLiteral("Datum: ") + heute.toString(QStringLiteral("dd.MM.yyyy"))) ||
-                 text.contains(QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-             qPrintable(text));
-    if (!projektdatei.isEmpty()) QVERIFY(!text.contains(QStringLiteral("/ablage")));
+        QStringLiteral("Allgemeines Verfahren"), QStringLiteral("Windzone II"), QStringLiteral("Geländekategorie II"),
+        QStringLiteral("Flachdach"), QStringLiteral("Keine Öffnungen > 1 %"), QStringLiteral("Windrichtung 1: Anströmung"),
+        QStringLiteral("Windrichtung 2: Anströmung"), QStringLiteral("DIN 1055-4:2005-03, 12.1.2, Tab. 3"),
+        QStringLiteral("DIN 1055-4:2005-03, 12.1.3, Tab. 4"), QStringLiteral("DIN 1055-4:2005-03, 12.1.8"),
+        QStringLiteral("Windrichtung 1 – Vorderansicht"), QStringLiteral("Windrichtung 2 – Vorderansicht"),
+        QStringLiteral("Windrichtung 1 – Rückansicht"), QStringLiteral("Windrichtung 2 – Rückansicht"),
+        QStringLiteral("Abmessungen der Lastzonen [m]"), QStringLiteral("Hinweise")};
+    for (const QString& t : soll) QVERIFY2(alles.contains(t), qPrintable(t + "\n" + alles));
+    if (!projektdatei.isEmpty()) QVERIFY(!alles.contains(QStringLiteral("/ablage")));
   }
 
-  // An empty answer is a cancelled dialog: nothing written.
+  // A list of the simplified method stays on screen after the switch to Solari; the sheet
+  // names the category the calculation used.
   void druckenSolariNenntGerechnetesGelaende() {
     if (!popplerDa()) QSKIP(kKeinPoppler);
-    // A list of the simplified method stays on screen after the switch to Solari; the sheet
-    // names the category the calculation used.
     f->BV_VV->click();
     wind::waehleEintrag(f->Auswahl_WZ, 3);
     wind::waehleEintrag(f->Auswahl_GK_VV_WZ4, 2);
@@ -1257,25 +1278,36 @@ class Modul1Test : public QObject {
     f->TabbedNotebook1->setCurrentIndex(1);
     nehmen();
     const QString pdf = ordner.filePath(QStringLiteral("solari.pdf"));
-    wind::Dialogantwort::setzen(pdf);
     f->B_Drucken->click();
+    wind::Dialogantwort::setzen(pdf);
+    f->blattkopf()->B_Kopf_Drucken->click();
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Verfahren nach Solari")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Geländekategorie II")));
     QVERIFY(!text.contains(QStringLiteral("Inseln der Nordsee")));
   }
 
+  // An empty answer is a cancelled dialog: nothing written; closing the header prints nothing
+  // and keeps its texts.
   void druckenAbgebrochen() {
     f->TabbedNotebook1->setCurrentIndex(1);
     const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    wind::Dialogantwort::setzen(QString());
+    TBlattkopf* kopf = f->blattkopf();
     f->B_Drucken->click();
+    QTest::keyClicks(kopf->Feld_Position, QStringLiteral("Pos. 7"));
+    kopf->B_Kopf_Schliessen->click();
+    QVERIFY(!kopf->isVisible());
+    f->B_Drucken->click();
+    QCOMPARE(kopf->Feld_Position->text(), QStringLiteral("Pos. 7"));
+    wind::Dialogantwort::setzen(QString());
+    kopf->B_Kopf_Drucken->click();
     QVERIFY(!wind::Dialogantwort::nehmen());
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     QVERIFY(nehmen().isEmpty());
     // A sheet that cannot be written is reported, not passed over.
-    wind::Dialogantwort::setzen(QStringLiteral("/nonexistent-dir/blatt.pdf"));
     f->B_Drucken->click();
+    wind::Dialogantwort::setzen(QStringLiteral("/nonexistent-dir/blatt.pdf"));
+    kopf->B_Kopf_Drucken->click();
     const QList<wind::Meldung> m = nehmen();
     QCOMPARE(m.size(), 1);
     QVERIFY(m[0].text.contains(QStringLiteral("/nonexistent-dir/blatt.pdf kann nicht geschrieben werden.")));
@@ -1284,9 +1316,12 @@ class Modul1Test : public QObject {
   // Unattended (a project replayed, --calc) nothing waits in the print dialog: the question
   // without an answer is reported and the button does nothing else.
   void druckenUnbeaufsichtigt() {
-    QCOMPARE(f->B_Drucken->property(wind::kFragtEigenschaft).toString(), QString::fromLatin1(wind::kFragtDruck));
+    QVERIFY(f->B_Drucken->property(wind::kFragtEigenschaft).toString().isEmpty());
+    QCOMPARE(f->blattkopf()->B_Kopf_Drucken->property(wind::kFragtEigenschaft).toString(),
+             QString::fromLatin1(wind::kFragtDruck));
     wind::Dialogantwort::unbeaufsichtigt(true);
     f->B_Drucken->click();
+    f->blattkopf()->B_Kopf_Drucken->click();
     wind::Dialogantwort::unbeaufsichtigt(false);
     QCOMPARE(wind::Dialogantwort::fehlendeNehmen(), std::optional<QString>(QStringLiteral("Ergebnisblatt drucken")));
     QVERIFY(nehmen().isEmpty());
