@@ -110,7 +110,62 @@ QStringList umbrechen(const QString& text, const QFont& f, double breite) {
   return zeilen;
 }
 
+// The parts of a text: plain runs and subscripts ("_{…}").
+struct Textteil {
+  QString text;
+  bool index;
+};
+QList<Textteil> zerlegen(const QString& text) {
+  QList<Textteil> teile;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const qsizetype a = text.indexOf(QStringLiteral("_{"), i);
+    const qsizetype e = a < 0 ? -1 : text.indexOf(QLatin1Char('}'), a + 2);
+    if (a < 0 || e < 0) {
+      teile.append({text.mid(i), false});
+      break;
+    }
+    if (a > i) teile.append({text.mid(i, a - i), false});
+    teile.append({text.mid(a + 2, e - a - 2), true});
+    i = e + 1;
+  }
+  return teile;
+}
+
 }  // namespace
+
+QString OhneIndexzeichen(const QString& text) {
+  QString t;
+  for (const Textteil& teil : zerlegen(text)) t += teil.text;
+  return t;
+}
+
+void TextMitIndex(QPainter& p, const QRectF& rect, int flags, const QString& text) {
+  if (!text.contains(QStringLiteral("_{"))) {
+    p.drawText(rect, flags, text);
+    return;
+  }
+  const QFont basis = p.font();
+  QFont klein = basis;
+  if (basis.pixelSize() > 0) klein.setPixelSize(std::max(1, basis.pixelSize() * 7 / 10));
+  else klein.setPointSizeF(basis.pointSizeF() * 0.7);
+  const QFontMetricsF m(basis, p.device()), mk(klein, p.device());
+  const QList<Textteil> teile = zerlegen(text);
+  double breite = 0;
+  for (const Textteil& t : teile) breite += (t.index ? mk : m).horizontalAdvance(t.text);
+  double x = rect.left();
+  if (flags & Qt::AlignRight) x = rect.right() - breite;
+  else if (flags & Qt::AlignHCenter) x = rect.center().x() - breite / 2;
+  double grundlinie = rect.top() + m.ascent();
+  if (flags & Qt::AlignBottom) grundlinie = rect.bottom() - m.descent();
+  else if (flags & Qt::AlignVCenter) grundlinie = rect.center().y() + (m.ascent() - m.descent()) / 2;
+  for (const Textteil& t : teile) {
+    p.setFont(t.index ? klein : basis);
+    p.drawText(QPointF(x, grundlinie + (t.index ? m.ascent() * 0.28 : 0.0)), t.text);
+    x += (t.index ? mk : m).horizontalAdvance(t.text);
+  }
+  p.setFont(basis);
+}
 
 struct Blatt::Daten {
   QPageLayout::Orientation ausrichtung;
@@ -322,7 +377,7 @@ void Blatt::Daten::kopfUndFuss(QPainter& p, int seite, int seiten) const {
                QStringLiteral("Datum: ") + kopf.datum.toString(QStringLiteral("dd.MM.yyyy")));
   y += kTitelzeile;
   for (const QString& z : kopf.zeilen) {
-    p.drawText(QRectF(links, y, breite, kKopfzeile), Qt::AlignLeft | Qt::AlignTop, z);
+    TextMitIndex(p, QRectF(links, y, breite, kKopfzeile), Qt::AlignLeft | Qt::AlignTop, z);
     y += kKopfzeile;
   }
   p.setPen(QPen(Qt::black, 0.6));
@@ -378,7 +433,7 @@ struct Maler {
   QPainter& p;
   void operator()(const Schrift& s) const {
     p.setFont(s.font);
-    p.drawText(s.rect, s.flags, s.text);
+    TextMitIndex(p, s.rect, s.flags, s.text);
   }
   void operator()(const Strich& s) const {
     p.setPen(QPen(Qt::black, s.breite));

@@ -3,6 +3,8 @@
 // the foot. Content either flows over the pages as blocks (headings, wrapped text, tables,
 // pictures) or fills a page of fixed layout drawn by one callback. Everything is laid out in
 // points (1/72 inch), independent of the resolution of the device it is painted on.
+// In every text of a sheet (header lines, headings, paragraphs, table cells) "_{…}" marks a
+// subscript, so that c_{pe,10} is printed as engineers write it.
 
 #include <QDate>
 #include <QFont>
@@ -50,6 +52,11 @@ struct Tabelle {
   QList<QStringList> zeilen;  // cell texts; a missing cell is empty
   bool kopfzeile = true;      // draw the header row, repeated on every page the table reaches
 };
+
+// `text` in `rect` with the alignment `flags` (one line), "_{…}" drawn as a subscript.
+void TextMitIndex(QPainter& p, const QRectF& rect, int flags, const QString& text);
+// The text without the markup, as it reads (c_{pe} → "cpe").
+QString OhneIndexzeichen(const QString& text);
 
 class Blatt {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // The input summary of the result sheet: caption and value of each input, from a plain
-// snapshot of what the form shows and the inputs the calculation read.
+// snapshot of what the form shows and the inputs the calculation read. Captions use the
+// sheet's subscript markup ("v_{ref}").
 
 #include "Zonenlasten.h"
 
@@ -21,5 +22,9 @@ struct Blattstand {
 };
 
 QList<std::pair<QString, QString>> Blatteingaben(const Blattstand& stand, const Lasteingaben& e);
+
+// The walls by the names the sheet gives them: vorne, hinten (the gable walls, wind direction
+// 1), rechts, links (the eaves walls, wind direction 2).
+inline constexpr const char* kWandnamen[4] = {"vorne", "hinten", "rechts", "links"};
 
 }  // namespace lastaro3d

@@ -29,6 +29,7 @@ class Plan {
     else if (!z_.hoehe1Aktiv && !hoeheGenommen_) schritt(QStringLiteral("Auswahl_Dach"), QStringLiteral("Flachdach"));
     oeffnungen();
     ansicht();
+    blattkopf();
     return s_;
   }
 
@@ -317,6 +318,19 @@ class Plan {
     // The result page's view: rear view and zoom step (the page itself is shown by --calc).
     if (z_.rueckansicht) schritt(QStringLiteral("Bit_Ansicht"), QStringLiteral("klick"));
     if (z_.zoomstufe != 3) schritt(QStringLiteral("Skalierung"), z_.zoomstufe);
+  }
+
+  void blattkopf() {
+    // The header fields are reached through "Drucken…" and kept when the window is closed.
+    static const char* const kFelder[3] = {"TBlattkopf.Feld_Titel", "TBlattkopf.Feld_Position",
+                                           "TBlattkopf.Feld_Bearbeiter"};
+    bool belegt = false;
+    for (const QString& t : z_.blattkopf) belegt |= !t.isEmpty();
+    if (!belegt) return;
+    schritt(QStringLiteral("B_Drucken"), QStringLiteral("klick"));
+    for (int i = 0; i < 3; ++i)
+      if (!z_.blattkopf[i].isEmpty()) schritt(l(kFelder[i]), z_.blattkopf[i]);
+    schritt(QStringLiteral("TBlattkopf.B_Kopf_Schliessen"), QStringLiteral("klick"));
   }
 
   const Eingabestand& z_;

@@ -77,6 +77,8 @@ struct Eingabestand {
   std::array<std::array<QString, 2>, 3> attikafelder;
   QString attikaGesamt;  // the parapet total as the flat roof takes it into the height field
   bool attikaOffen = false;
+  // Header of the result sheet: title, position, author.
+  std::array<QString, 3> blattkopf;
 };
 
 // The steps that reproduce `stand` when replayed from the start-up state.

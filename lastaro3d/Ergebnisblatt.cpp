@@ -1,5 +1,7 @@
 #include "Ergebnisblatt.h"
 
+#include "Blatteingaben.h"
+#include "Blattwerte.h"
 #include "Ergebnisbild.h"
 #include "MalerAufzeichnung.h"
 #include "QtMaler.h"
@@ -30,25 +32,20 @@ void ErgebnisbilderMalen(const Zonenlasten& z, const Ansichtswerte& a, const Erg
 
 namespace {
 
-// Sheet layout in points (A4 landscape 842 × 595 pt); the body starts below the header.
-constexpr double kRand = 28.0;
-constexpr double kSpalteRechts = 612.0;  // input summary and legend, from the left margin
-constexpr double kAnsichtBreite = 294.0;
-constexpr double kAbstand = 8.0;
+// Width of the body of an A4 portrait page with the layer's margins of 15 mm, in points.
+constexpr double kRumpfbreite = 595.0 - 2 * 42.5;
+constexpr double kBildabstand = 10.0;
+// The standard and its edition, before each clause the sheet cites.
+const QString kNorm = QStringLiteral("DIN 1055-4:2005-03");
 
-// The sheet is painted in points, so a font of n points is n units high.
-QFont schriftIn(const QFont& basis, int punkte, bool fett = false) {
-  QFont f = basis;
-  f.setPixelSize(punkte);
-  f.setBold(fett);
-  return f;
-}
+QString zahl(float w, int d) { return QString::fromStdString(wind::Format(w, 1, d)); }
+QString qs(const char* s) { return QString::fromUtf8(s); }
 
-// Picture `bild` of the result page, scaled by `faktor` with its top left corner at (x, y),
-// drawn as vectors: the whole drawing pass runs with only this picture's canvas real, the
-// others only recorded.
-void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const QPalette& palette, int bild, double x,
-                   double y, double faktor, bool rahmen) {
+// Picture `bild` of the result page with view `a`, scaled by `faktor` with its top left corner
+// at (x, y), drawn as vectors: the whole drawing pass runs with only this picture's canvas real,
+// the others only recorded.
+void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const Ansichtswerte& a, const QPalette& palette,
+                   int bild, double x, double y, double faktor, bool rahmen) {
   const Bildgroesse g = in.groessen[bild];
   p.save();
   p.translate(x, y);
@@ -59,7 +56,7 @@ void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const QPalette& p
     wind::QtMaler echt(p, palette, 1.0);
     std::array<wind::MalerAufzeichnung, kErgebnisbilder> blind;
     auto l = [&](int i) { return i == bild ? Leinwand{echt, in.groessen[i]} : Leinwand{blind[i], in.groessen[i]}; };
-    Ergebnis_zeichnen(in.zonenlasten, in.ansicht, {l(0), l(1), l(2), l(3), l(4), l(5)});
+    Ergebnis_zeichnen(in.zonenlasten, a, {l(0), l(1), l(2), l(3), l(4), l(5)});
   }
   p.restore();
   if (rahmen) {
@@ -71,96 +68,225 @@ void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const QPalette& p
   }
 }
 
-double textzeile(QPainter& p, double x, double y, const QString& text, const QFont& f) {
-  p.setFont(f);
-  const QFontMetricsF m(f, p.device());
-  p.drawText(QPointF(x, y + m.ascent()), text);
-  return m.lineSpacing();
+QFont schriftIn(const QFont& basis, int punkte, bool fett = false) {
+  QFont f = basis;
+  f.setPixelSize(punkte);
+  f.setBold(fett);
+  return f;
 }
 
-// The body of the sheet below the layer's header: views, key panels, internal pressures, inputs
-// and legend, laid out from the body's top left corner `r`.
-void rumpfZeichnen(QPainter& p, const QRectF& r, const Ergebnisblattinhalt& in) {
-  // The pictures on paper have a white button face (no grey panels).
-  QPalette papier = in.palette;
-  papier.setColor(QPalette::Active, QPalette::Button, Qt::white);
+// The pictures on paper have a white button face (no grey panels).
+QPalette papier(const QPalette& palette) {
+  QPalette p = palette;
+  p.setColor(QPalette::Active, QPalette::Button, Qt::white);
+  return p;
+}
 
-  const QFont basis = in.schrift;
-  p.save();
-  p.setPen(Qt::black);
-  p.setRenderHint(QPainter::Antialiasing, true);
+// Picture `bild` with a caption above it, at `mass` of its size and centred on the body.
+void bildBlock(wind::Blatt& blatt, const Ergebnisblattinhalt& in, const Ansichtswerte& a, int bild,
+               const QString& titel, double mass, bool rahmen) {
+  const Bildgroesse g = in.groessen[bild];
+  constexpr double kKopf = 14.0;
+  blatt.zeichnung(QSizeF(kRumpfbreite, kKopf + g.hoehe * mass),
+                  [in, a, bild, titel, mass, rahmen, g](QPainter& p, const QRectF& r) {
+                    const double f = r.width() / kRumpfbreite;  // the layer shrinks a drawing wider than the body
+                    p.save();
+                    p.translate(r.topLeft());
+                    p.scale(f, f);
+                    p.setRenderHint(QPainter::Antialiasing, true);
+                    p.setPen(Qt::black);
+                    p.setFont(schriftIn(in.schrift, 10, true));
+                    const double x = (kRumpfbreite - g.breite * mass) / 2;
+                    p.drawText(QRectF(x, 0, g.breite * mass, kKopf), Qt::AlignLeft | Qt::AlignTop, titel);
+                    bildEinsetzen(p, in, a, papier(in.palette), bild, x, kKopf, mass, rahmen);
+                    p.restore();
+                  });
+}
 
-  const double links = r.left(), rechts = r.right(), spalteRechts = links + kSpalteRechts;
-  const QFont klein = schriftIn(basis, 8);
+// The zones present on the side walls: B and C only where the layout has them.
+bool wandzoneDa(const Richtungswerte& w, int zone) {
+  if (zone == 1) return w.LaengeB > 0.0f;
+  if (zone == 2) return w.LaengeC > 0.0f;
+  return true;
+}
 
-  // Both building views.
-  const bool rueck = in.ansicht.Rueckansicht == 1.0f;
-  const QString sicht = rueck ? QStringLiteral(" – Rückansicht") : QStringLiteral(" – Vorderansicht");
-  const double yAnsicht = r.top();
-  const double faktor = kAnsichtBreite / in.groessen[0].breite;
-  const double x2 = links + kAnsichtBreite + kAbstand;
-  textzeile(p, links, yAnsicht, QStringLiteral("Windrichtung 1: Anströmung der Seite B") + sicht, klein);
-  textzeile(p, x2, yAnsicht, QStringLiteral("Windrichtung 2: Anströmung der Seite L") + sicht, klein);
-  const double yBild = yAnsicht + 12;
-  bildEinsetzen(p, in, papier, 0, links, yBild, faktor, true);
-  bildEinsetzen(p, in, papier, 1, x2, yBild, kAnsichtBreite / in.groessen[1].breite, true);
+// The strips of a direction from the top down: indices into ze.
+QList<int> streifenVonOben(const Richtungswerte& w) {
+  QList<int> k;
+  for (int i = 0; i < w.Streifen && i < 7; ++i) k << i;
+  std::sort(k.begin(), k.end(), [&](int a, int b) { return w.ze[a] > w.ze[b]; });
+  return k;
+}
 
-  // Key panels.
-  const double ySchluessel = yBild + in.groessen[0].hoehe * faktor + 8;
-  textzeile(p, links, ySchluessel, QStringLiteral("Abmessungen der Lastzonen [m]"), schriftIn(basis, 9, true));
-  const double yPanel = ySchluessel + 14;
-  bildEinsetzen(p, in, papier, 2, links, yPanel, faktor, false);
-  bildEinsetzen(p, in, papier, 4, x2, yPanel, faktor, false);
+void richtungAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Richtungsbeiwerte& b, Richtung richtung) {
+  const Lasteingaben& e = z.eingaben;
+  const Richtungswerte& w = richtung == Richtung::W1 ? z.W1 : z.W2;
+  const bool w1 = richtung == Richtung::W1;
+  blatt.ueberschrift(w1 ? qs("Windrichtung 1: Anströmung der Giebelwand (Seite B)")
+                        : qs("Windrichtung 2: Anströmung der Traufwand (Seite L)"));
+  blatt.text(qs("Breite quer zum Wind b = %1 m, Tiefe d = %2 m, Höhe h = %3 m; e = min(b; 2h) = %4 m; "
+                "h/d = %5; e/d = %6.")
+                 .arg(zahl(w.Breite, 2), zahl(w.Tiefe, 2), zahl(e.Hoehe1, 2), zahl(w.e, 2), zahl(w.hd, 3),
+                      zahl(w.ed, 3)));
+  QStringList laengen;
+  const float laenge[3] = {w.LaengeA, w.LaengeB, w.LaengeC};
+  for (int i = 0; i < 3; ++i)
+    if (laenge[i] > 0.0f) laengen << qs("%1 = %2 m").arg(QString::fromLatin1(kWandzonen[i]), zahl(laenge[i], 2));
+  blatt.text(qs("Zonenlängen der Seitenwände ab der Luvkante: ") + laengen.join(QStringLiteral(", ")) +
+             qs("; D luvseitige, E leeseitige Wand."));
 
-  // Internal pressure.
-  const double yInnen = yPanel + in.groessen[2].hoehe * faktor + 8;
-  textzeile(p, links, yInnen, QStringLiteral("Innendruck bei Windanströmung von: [kN/m²]"), schriftIn(basis, 9, true));
-  static const char* const kWand[4] = {"vorne", "hinten", "rechts", "links"};
-  for (int wand = 0; wand < 4; ++wand)
-    textzeile(p, links + wand * 150.0, yInnen + 14,
-              QString::fromUtf8(kWand[wand]) + QStringLiteral(":  ") +
-                  QString::fromStdString(Innendrucktext(in.zonenlasten.Innendruck[wand])),
-              schriftIn(basis, 9));
-
-  // Inputs.
-  double y = yAnsicht;
-  y += textzeile(p, spalteRechts, y, QStringLiteral("Eingaben"), schriftIn(basis, 10, true)) + 2;
-  for (const auto& [titel, wert] : in.eingaben) {
-    textzeile(p, spalteRechts, y, titel, klein);
-    // Long values wrap within the column.
-    const QRectF feld(spalteRechts + 78, y, rechts - spalteRechts - 78, 100);
-    QRectF belegt;
-    p.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, wert, &belegt);
-    y += std::max(belegt.height(), QFontMetricsF(klein, p.device()).lineSpacing());
+  // Walls.
+  blatt.ueberschrift(qs("Wände – ") + kNorm + qs(", 12.1.2, Tab. 3; Höhenstreifen Bild 3"), 3);
+  const bool solariEigen = e.wahl.verfahren == Verfahren::Solari &&
+                           (b.qpZone[3] != b.qpZone[0] || b.qpZone[4] != b.qpZone[0]);
+  wind::Tabelle t;
+  t.spalten = {{qs("Streifen"), 62, Qt::AlignLeft},
+               {qs("z_{e} [m]"), 48, Qt::AlignRight},
+               {qs("q_{p}(z_{e}) [kN/m²]"), 92, Qt::AlignRight}};
+  for (int zone = 0; zone < 5; ++zone) t.spalten.append({QString::fromLatin1(kWandzonen[zone]), 0, Qt::AlignRight});
+  QStringList beiwerte = {qs("c_{pe}"), QString(), QString()};
+  for (int zone = 0; zone < 5; ++zone) beiwerte << (wandzoneDa(w, zone) ? zahl(b.cpe[zone], 3) : qs("–"));
+  t.zeilen << beiwerte;
+  const QList<int> streifen = streifenVonOben(w);
+  for (int k : streifen) {
+    // Strip numbers from the bottom: the lowest is 1, the top strip the highest number.
+    const int nummer = k == 0 ? 1 : k == 1 ? w.Streifen : k;
+    QStringList zeile = {qs("w_{e}, %1").arg(nummer), zahl(w.ze[k], 2), zahl(b.qp[k], 3)};
+    for (int zone = 0; zone < 5; ++zone) zeile << (wandzoneDa(w, zone) ? zahl(w.w[zone][k], 3) : qs("–"));
+    t.zeilen << zeile;
   }
-
-  // Legend.
-  y += 12;
-  y += textzeile(p, spalteRechts, y, QStringLiteral("Winddruck [kN/m²]"), schriftIn(basis, 10, true)) + 2;
-  const std::pair<QColor, QString> legende[3] = {
-      {QColor(255, 0, 0), QStringLiteral("Druck")},
-      {in.palette.color(QPalette::Active, QPalette::Highlight), QStringLiteral("Sog")},
-      {QColor(128, 0, 128), QStringLiteral("Druck / Sog")}};
-  for (const auto& [farbe, text] : legende) {
-    p.setPen(QPen(Qt::black, 0.5));
-    p.setBrush(farbe);
-    p.drawRect(QRectF(spalteRechts, y + 1, 9, 9));
-    y += textzeile(p, spalteRechts + 15, y, text, schriftIn(basis, 9)) + 3;
+  blatt.tabelle(t);
+  QString text = qs("w_{e} = c_{pe} · q_{p}(z_{e}) [kN/m²]; c_{pe} für A = %1 m² (12.1.1).").arg(zahl(e.Area, 1));
+  if (solariEigen) {
+    QStringList dE;
+    for (int zone : {3, 4})
+      for (int k : streifen)
+        dE << qs("%1: %2").arg(QString::fromLatin1(kWandzonen[zone]), zahl(b.qpZone[zone][k], 3));
+    text += qs(" Verfahren nach Solari: q_{p} der Zonen D und E mit ihren eigenen Abklingfaktoren (von oben): ") +
+            dE.join(QStringLiteral(", ")) + qs(" kN/m².");
   }
-  p.restore();
+  blatt.text(text);
+
+  // Roof.
+  QString dach;
+  if (e.satteldach) {
+    dach = qs("Satteldach – ") + kNorm + qs(", 12.1.5, Tab. 6; Dachneigung α = %1°").arg(zahl(e.alphaGrad, 1));
+  } else {
+    dach = qs("Flachdach – ") + kNorm + qs(", 12.1.3, Tab. 4; ");
+    switch (e.Attika) {
+      case Traufart::Attika: dach += qs("Attika, h_{p}/h = %1").arg(zahl(z.ZusatzDach, 3)); break;
+      case Traufart::abgerundet: dach += qs("abgerundete Traufe, r/h = %1").arg(zahl(z.ZusatzDach, 3)); break;
+      case Traufart::abgeschraegt: dach += qs("abgeschrägte Traufe, α = %1°").arg(zahl(z.ZusatzDach, 1)); break;
+      case Traufart::scharfkantig: dach += qs("scharfkantige Traufe"); break;
+    }
+  }
+  blatt.ueberschrift(dach, 3);
+  blatt.text(qs("q_{p}(h) = %1 kN/m² (h = %2 m); c_{pe} = c_{pe,1} + (c_{pe,10} − c_{pe,1}) · lg A für A = %3 m² "
+                "(12.1.1); w_{e} = c_{pe} · q_{p}(h).")
+                 .arg(zahl(b.qpDach, 3), zahl(e.Hoehe1, 2), zahl(e.Area, 1)));
+  wind::Tabelle d;
+  d.spalten = {{qs("Zone"), 110, Qt::AlignLeft},
+               {qs("c_{pe,10}"), 0, Qt::AlignRight},
+               {qs("c_{pe,1}"), 0, Qt::AlignRight},
+               {qs("c_{pe} (A = %1 m²)").arg(zahl(e.Area, 1)), 0, Qt::AlignRight},
+               {qs("w_{e} [kN/m²]"), 0, Qt::AlignRight}};
+  for (int i = 0; i < 10; ++i) {
+    if (!Dachzone(z, richtung, i)) continue;
+    // kDachzonen: "F-" suction, "F+" pressure, …
+    const bool sog = kDachzonen[i][1] == '-';
+    d.zeilen << QStringList{QString(QLatin1Char(kDachzonen[i][0])) + (sog ? qs(" – Sog") : qs(" – Druck")),
+                            zahl(b.cpe10[i], 3), zahl(b.cpe1[i], 3), zahl(b.cpeDach[i], 3), zahl(w.wDach[i], 3)};
+  }
+  blatt.tabelle(d);
+}
+
+void innendruckAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Blattwerte& b) {
+  const Lasteingaben& e = z.eingaben;
+  blatt.ueberschrift(qs("Innendruck – ") + kNorm + qs(", 12.1.8"));
+  if (!e.oeffnungen) {
+    blatt.text(qs("Keine Öffnungen > 1 % je Wandfläche: ohne Innendruck gerechnet."));
+    return;
+  }
+  if (z.oeffnungenUnter1Prozent) {
+    blatt.text(qs("Keine Öffnungen > 1 %: der Öffnungsanteil ist in allen Außenwänden kleiner als 1 %; bei "
+                  "gleichmäßig verteilten Öffnungen ist der Innendruck nicht zu berücksichtigen."));
+    return;
+  }
+  blatt.text(qs("μ = Fläche der Öffnungen im Lee und parallel zum Wind / Fläche aller Öffnungen; "
+                "w_{i} = c_{pi} · q_{p}(h)."));
+  wind::Tabelle t;
+  t.spalten = {{qs("Wind auf"), 0, Qt::AlignLeft},       {qs("Öffnungen [m²]"), 0, Qt::AlignRight},
+               {qs("μ"), 0, Qt::AlignRight},              {qs("q_{p}(h) [kN/m²]"), 0, Qt::AlignRight},
+               {qs("c_{pi} (+)"), 0, Qt::AlignRight},     {qs("w_{i} (+) [kN/m²]"), 0, Qt::AlignRight},
+               {qs("c_{pi} (−)"), 0, Qt::AlignRight},     {qs("w_{i} (−) [kN/m²]"), 0, Qt::AlignRight}};
+  const float luv[4] = {e.OefGw1, e.OefGw2, e.OefTw1, e.OefTw2};
+  for (int wand = 0; wand < 4; ++wand) {
+    const Innendruckbeiwerte& i = b.innen[wand];
+    t.zeilen << QStringList{QString::fromLatin1(kWandnamen[wand]),
+                            zahl(luv[wand], 2),
+                            zahl(i.mu, 3),
+                            zahl(i.qp, 3),
+                            zahl(i.cpiPlus, 3),
+                            zahl(z.Innendruck[wand][0], 3),
+                            zahl(i.cpiMinus, 3),
+                            zahl(z.Innendruck[wand][1], 3)};
+  }
+  blatt.tabelle(t);
 }
 
 }  // namespace
 
-wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt) {
-  wind::Blatt blatt(QPageLayout::Landscape);
-  blatt.setzeRaender(QMarginsF(kRand, kRand, kRand, kRand));
-  blatt.setzeSchrift(inhalt.schrift);
+wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
+  wind::Blatt blatt(QPageLayout::Portrait);
+  blatt.setzeSchrift(in.schrift);
   blatt.setzeDokumentname(QStringLiteral("Lastaro3D Ergebnisblatt"));
-  blatt.setzeKopf({QStringLiteral("Lastaro3D"), QStringLiteral("Windlasten auf Gebäude nach DIN 1055-4"), inhalt.datum,
-                   {QStringLiteral("Projekt: ") +
-                    (inhalt.projektdatei.isEmpty() ? QStringLiteral("nicht gespeichert") : inhalt.projektdatei)}});
-  blatt.festeSeite([inhalt](QPainter& p, const QRectF& r) { rumpfZeichnen(p, r, inhalt); });
+  auto oderStrich = [](const QString& t) { return t.isEmpty() ? qs("–") : t; };
+  const QString programm = in.version.isEmpty() ? qs("Lastaro3D") : qs("Lastaro3D %1").arg(in.version);
+  blatt.setzeKopf({programm, in.titel.isEmpty() ? qs("Windlasten auf Gebäude nach DIN 1055-4") : in.titel, in.datum,
+                   {qs("Position: ") + oderStrich(in.position) + qs("    Bearbeiter: ") + oderStrich(in.bearbeiter),
+                    qs("Windlasten auf Gebäude nach ") + kNorm + qs(" · Projekt: ") +
+                        (in.projektdatei.isEmpty() ? qs("nicht gespeichert") : in.projektdatei)}});
+
+  const Zonenlasten& z = in.zonenlasten;
+  const Blattwerte b = Beiwerte(z);
+
+  blatt.ueberschrift(qs("Eingaben"));
+  wind::Tabelle eingaben;
+  eingaben.kopfzeile = false;
+  eingaben.spalten = {{QString(), 190, Qt::AlignLeft}, {QString(), 0, Qt::AlignLeft}};
+  for (const auto& [titel, wert] : in.eingaben) eingaben.zeilen << QStringList{titel, wert};
+  blatt.tabelle(eingaben);
+
+  blatt.ueberschrift(qs("Hinweise"));
+  if (in.hinweise.empty()) blatt.text(qs("Keine."));
+  // The caveats name c_t in plain text; the sheet writes it with its subscript.
+  for (const std::string& h : in.hinweise)
+    blatt.text(qs("– ") + QString::fromStdString(h).replace(QStringLiteral("c_t"), QStringLiteral("c_{t}")));
+
+  richtungAbschnitt(blatt, z, b.W1, Richtung::W1);
+  richtungAbschnitt(blatt, z, b.W2, Richtung::W2);
+  innendruckAbschnitt(blatt, z, b);
+
+  // Both directions from the front and from the rear: above 27° the far slope of a duo-pitch
+  // roof hides behind the body in one of them.
+  blatt.seitenumbruch();
+  blatt.ueberschrift(qs("Ansichten"));
+  blatt.text(qs("Rot Druck, blau Sog, violett Druck oder Sog; Werte w_{e} in kN/m²."));
+  // Two views to a page, as large as that allows.
+  const Bildgroesse g1 = in.groessen[0];
+  const double mass = std::min(kRumpfbreite / g1.breite, 300.0 / g1.hoehe);
+  for (bool rueck : {false, true}) {
+    const Ansichtswerte a = Ansicht_einrichten(z, {g1.breite, g1.hoehe}, {in.groessen[1].breite, in.groessen[1].hoehe},
+                                               {rueck, kZoomStart});
+    const QString sicht = rueck ? qs(" – Rückansicht") : qs(" – Vorderansicht");
+    bildBlock(blatt, in, a, 0, qs("Windrichtung 1") + sicht, mass, true);
+    bildBlock(blatt, in, a, 1, qs("Windrichtung 2") + sicht, mass, true);
+  }
+  const Ansichtswerte vorne = Ansicht_einrichten(z, {g1.breite, g1.hoehe},
+                                                 {in.groessen[1].breite, in.groessen[1].hoehe}, {false, kZoomStart});
+  const double massSchluessel = kRumpfbreite / std::max(in.groessen[2].breite, in.groessen[4].breite);
+  bildBlock(blatt, in, vorne, 2, qs("Windrichtung 1 – Abmessungen der Lastzonen [m]"), std::min(1.2, massSchluessel), false);
+  bildBlock(blatt, in, vorne, 4, qs("Windrichtung 2 – Abmessungen der Lastzonen [m]"), std::min(1.2, massSchluessel), false);
   return blatt;
 }
 

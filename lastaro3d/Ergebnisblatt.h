@@ -1,8 +1,10 @@
 #pragma once
-// The pictures of the result page on any paint device, and the printable result sheet: one A4
-// landscape page with the inputs, both building views, the zone key panels, the internal
-// pressures and the legend, for the engineer's structural calculation. The sheet is a page of
-// fixed layout on the suite's sheet layer, which adds header and "Seite 1 von 1".
+// The pictures of the result page on any paint device, and the printable result sheet to be
+// attached to a structural calculation: A4 pages on the suite's sheet layer with a header
+// (program, version, date, title, position, author) and "Seite n von m"; the inputs; per wind
+// direction the zone layout, the wall table by height strip and the roof table with their
+// coefficients, velocity pressures and loads; the internal pressure; both views of both
+// directions from the front and the rear; the caveats of the run.
 
 #include "Ansicht.h"
 #include "Blatt.h"
@@ -15,7 +17,9 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -39,16 +43,19 @@ void ErgebnisbilderMalen(const Zonenlasten& z, const Ansichtswerte& a, const Erg
 
 struct Ergebnisblattinhalt {
   Zonenlasten zonenlasten;
-  Ansichtswerte ansicht;
+  Ansichtswerte ansicht;  // the view of the result page (the sheet draws front and rear at 100 %)
   Ergebnisgroessen groessen;
   QString projektdatei;  // file name of the project, empty when not saved
   QDate datum;
+  QString version;                             // of the program
+  QString titel, position, bearbeiter;         // the header the user entered
   QList<std::pair<QString, QString>> eingaben;  // the input summary: caption, value
+  std::vector<std::string> hinweise;           // the caveats of the run
   QPalette palette;
   QFont schrift;
 };
 
-// The sheet on the sheet layer: header "Lastaro3D – …", date, project; one fixed page.
+// The sheet on the sheet layer, as many portrait pages as it needs.
 wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& inhalt);
 // Writes the sheet as a PDF file through the checked write: false with a sentence naming the
 // file when it cannot be written (full disk, FIFO, missing folder).

@@ -1,5 +1,6 @@
 #include "Ergebnisjson.h"
 
+#include "Blattwerte.h"
 #include "Zahlentext.h"
 
 #include <QJsonArray>
@@ -20,8 +21,10 @@ QJsonArray reihe(const Reihe& werte) {
   return a;
 }
 
-QJsonObject richtung(const Richtungswerte& r) {
-  QJsonObject w, dach;
+QJsonObject richtung(const Richtungswerte& r, const Richtungsbeiwerte& b) {
+  QJsonObject w, dach, cpe, cpeDach;
+  for (int i = 0; i < 5; ++i) cpe.insert(QString::fromLatin1(kWandzonen[i]), zahl(b.cpe[i]));
+  for (int i = 0; i < 10; ++i) cpeDach.insert(QString::fromLatin1(kDachzonen[i]), zahl(b.cpeDach[i]));
   for (int i = 0; i < 5; ++i) w.insert(QString::fromLatin1(kWandzonen[i]), reihe(r.w[i]));
   for (int i = 0; i < 10; ++i) dach.insert(QString::fromLatin1(kDachzonen[i]), zahl(r.wDach[i]));
   return QJsonObject{{QStringLiteral("Breite"), zahl(r.Breite)},   {QStringLiteral("Tiefe"), zahl(r.Tiefe)},
@@ -30,13 +33,14 @@ QJsonObject richtung(const Richtungswerte& r) {
                      {QStringLiteral("LaengeB"), zahl(r.LaengeB)}, {QStringLiteral("LaengeC"), zahl(r.LaengeC)},
                      {QStringLiteral("Streifen"), r.Streifen},     {QStringLiteral("ze"), reihe(r.ze)},
                      {QStringLiteral("hStr"), reihe(r.hStr)},      {QStringLiteral("w"), w},
-                     {QStringLiteral("wDach"), dach}};
+                     {QStringLiteral("wDach"), dach},              {QStringLiteral("qp"), reihe(b.qp)},
+                     {QStringLiteral("cpe"), cpe},                 {QStringLiteral("cpeDach"), cpeDach}};
 }
 
 }  // namespace
 
 QJsonObject ErgebnisseAlsJson(const Eingabemodell& m, const Attikawerte& at, const Zonenlasten* rechnung,
-                              const Ansichtswerte* ansicht) {
+                              const Ansichtswerte* ansicht, const std::vector<std::string>& hinweise) {
   QJsonObject o{{QStringLiteral("vref"), zahl(m.vref)},
                 {QStringLiteral("qref"), zahl(m.qref)},
                 {QStringLiteral("roh"), zahl(m.roh)},
@@ -67,13 +71,17 @@ QJsonObject ErgebnisseAlsJson(const Eingabemodell& m, const Attikawerte& at, con
   o.insert(QStringLiteral("Area"), zahl(e.Area));
   o.insert(QStringLiteral("Attika"), zahl(Code(e.Attika)));
   o.insert(QStringLiteral("ZusatzDach"), zahl(z.ZusatzDach));
-  o.insert(QStringLiteral("W1"), richtung(z.W1));
-  o.insert(QStringLiteral("W2"), richtung(z.W2));
+  const Blattwerte b = Beiwerte(z);
+  o.insert(QStringLiteral("W1"), richtung(z.W1, b.W1));
+  o.insert(QStringLiteral("W2"), richtung(z.W2, b.W2));
   static const QString kWaende[4] = {QStringLiteral("vorne"), QStringLiteral("hinten"), QStringLiteral("rechts"),
                                      QStringLiteral("links")};
   QJsonObject innen;
   for (int i = 0; i < 4; ++i) innen.insert(kWaende[i], reihe(z.Innendruck[i]));
   o.insert(QStringLiteral("Innendruck"), innen);
+  QJsonArray texte;
+  for (const std::string& t : hinweise) texte.append(QString::fromStdString(t));
+  o.insert(QStringLiteral("Hinweise"), texte);
   const Ansichtswerte& a = *ansicht;
   o.insert(QStringLiteral("Ansicht"),
            QJsonObject{{QStringLiteral("Rueckansicht"), zahl(a.Rueckansicht)},

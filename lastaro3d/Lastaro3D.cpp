@@ -1,5 +1,6 @@
 #include "Lastaro3D.h"
 
+#include "Blattkopf.h"
 #include "Modul1.h"
 #include "Traufbereich_neu7.h"
 #include "WZKarte.h"
@@ -17,7 +18,7 @@ const wind::Programm& Programm() {
       [] { return std::unique_ptr<QWidget>(ErstelleLastaro3D().release()); },
       [](QWidget* w) {
         auto* f = static_cast<TForm1*>(w);
-        return QList<QWidget*>{f, f->attika(), f->karte()};
+        return QList<QWidget*>{f, f->attika(), f->karte(), f->blattkopf()};
       },
       [](QWidget* w) { return static_cast<TForm1*>(w)->Projektschritte(); },
       [](QWidget* w) { static_cast<TForm1*>(w)->ErgebnisseiteZeigen(); },

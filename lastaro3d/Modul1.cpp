@@ -4,8 +4,11 @@
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Blatteingaben.h"
+#include "Blattkopf.h"
 #include "Dateien.h"
 #include "Ergebnisblatt.h"
+#include "Hinweise.h"
+#include "Lastaro3D.h"
 #include "Gebaeude.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
@@ -112,6 +115,8 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
 
   Attika_ = new TAttika(this);
   WindZKarte_ = new TWindZKarte(this);
+  Blattkopf_ = new TBlattkopf(this);
+  connect(Blattkopf_, &TBlattkopf::Drucken, this, &TForm1::Blatt_drucken);
   connect(Attika_, &TAttika::Uebernommen, this,
           [this](const TAttika::Uebernahme& w) { Attika_uebernehmen(w.gesamthoehe, w.keineTraufe); });
   // The zone found by the municipality search is chosen as the user would choose it.
@@ -239,6 +244,15 @@ void TForm1::gruppeStandort(QWidget* seite) {
   verfahren->addButton(BV_K1);
   BV_AV->setChecked(true);
   u800m->setChecked(true);
+
+  L_Eingabehinweise = text(seite, QString(), 12, 580, "L_Eingabehinweise");
+  L_Eingabehinweise->setWordWrap(true);
+  L_Eingabehinweise->setFixedWidth(442);
+  L_Eingabehinweise->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette warnung = L_Eingabehinweise->palette();
+  warnung.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  L_Eingabehinweise->setPalette(warnung);
+  L_Eingabehinweise->hide();
 }
 
 void TForm1::gruppeGeometrie(QWidget* seite) {
@@ -388,8 +402,7 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   Skalierung->setGeometry(818, 608, 104, 18);
   B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
   B_Drucken->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
-  // A project step answers the print dialog with the path of a PDF to write.
-  B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
+  // It opens the header of the sheet, whose print button asks for the printer (or a PDF).
   B_Drucken->setGeometry(818, 650, 104, 28);
 }
 
@@ -437,6 +450,15 @@ void TForm1::verbinden() {
   connect(ExpLageBox, &wind::Radiogruppe::geklickt, this, &TForm1::Bestimmung_von_ct);
   connect(u800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
   connect(o800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
+
+  // After the handlers above: the caveats read the method, the zone, the terrain code, the
+  // height and the altitude factor as those have just set them.
+  for (QRadioButton* r : {BV_AV, BV_VV, BV_K1, u800m, o800m})
+    connect(r, &QRadioButton::clicked, this, &TForm1::Eingabehinweise_zeigen);
+  for (QComboBox* l : {Auswahl_WZ, Auswahl_GK_AV, Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4})
+    connect(l, &QComboBox::activated, this, &TForm1::Eingabehinweise_zeigen);
+  for (QLineEdit* f : {Feld_Hoehe1, Feld_HMS, Feld_ErhF})
+    connect(f, &QLineEdit::textChanged, this, &TForm1::Eingabehinweise_zeigen);
 
   connect(Auswahl_Dach, &wind::Radiogruppe::geklickt, this, &TForm1::Anpassung_Eingabemaske);
   // Runs also when the eaves dialog clears the box.
@@ -500,6 +522,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
   // Closing the main window ends the program, whatever secondary window is still open.
   if (Attika_) Attika_->hide();
   if (WindZKarte_) WindZKarte_->hide();
+  if (Blattkopf_) Blattkopf_->hide();
   ereignis->accept();
 }
 
@@ -700,18 +723,29 @@ void TForm1::Flaeche_waehlen(QRadioButton* knopf) {
 void TForm1::Skalierung_Reset() {
   if (TabbedNotebook1->currentIndex() != 1) return;
   {
-    // One calculation, not a second one from the bar's own change (its messages would show twice).
+    // One calculation, not a second one from the bar's own change.
     const QSignalBlocker still(Skalierung);
     Skalierung->setValue(3);
   }
-  Faktor_skalieren();
+  ansichtszustand_.zoomstufe = Skalierung->value();
+  Berechnen_und_Zeichnen();
 }
 
 void TForm1::Faktor_skalieren() {
   ansichtszustand_.zoomstufe = Skalierung->value();
   // The bar is on the result page; moved while that page is not shown (a project step), the
   // zoom is kept for when it is.
-  if (TabbedNotebook1->currentIndex() == 1) Berechnen_und_Zeichnen();
+  if (TabbedNotebook1->currentIndex() != 1) return;
+  if (!gerechnet_) {
+    Berechnen_und_Zeichnen();
+    return;
+  }
+  // A zoom step scales the drawing of the last calculation: no calculation, so no message box
+  // opens while the bar repeats. Inputs changed meanwhile (the eaves dialog stays open) are
+  // calculated, and their corrections announced, when the page or the view is chosen again.
+  ansicht_ = lastaro3d::Ansicht_einrichten(zonenlasten_, {Image1->width(), Image1->height()},
+                                           {Image2->width(), Image2->height()}, ansichtszustand_);
+  Bilder_zeichnen();
 }
 
 void TForm1::Ansicht_wechseln() {
@@ -750,15 +784,27 @@ lastaro3d::Lasteingaben TForm1::Eingaben() const {
 }
 
 void TForm1::Berechnen_und_Zeichnen() {
-  // Each correction is announced and made in the form. After a switch to the flat roof the
-  // inputs are read again as the form now shows them (eaves of the check box, a parapet total
-  // as the height), which may call for the method's correction in turn.
-  lastaro3d::Lasteingaben e;
+  // Each correction is made in the form and announced when the inputs differ from those of the
+  // last calculation. After a switch to the flat roof the inputs are read again as the form
+  // now shows them (eaves of the check box, a parapet total as the height), which may call for
+  // the method's correction in turn.
+  lastaro3d::Lasteingaben e = Eingaben();
+  const bool ankuendigen = !(angekuendigt_ && *angekuendigt_ == e);
+  if (ankuendigen) korrekturen_ = {};
   for (int durchgang = 0; durchgang < 2; ++durchgang) {
-    e = Eingaben();
+    if (durchgang > 0) e = Eingaben();
     const lastaro3d::Korrekturen k = lastaro3d::Korrigieren(e);
+    if (ankuendigen) {
+      korrekturen_.allgemeinesVerfahren |= k.allgemeinesVerfahren;
+      korrekturen_.flachdach |= k.flachdach;
+      korrekturen_.neigungGekappt |= k.neigungGekappt;
+      korrekturen_.meldungen.insert(korrekturen_.meldungen.end(), k.meldungen.begin(), k.meldungen.end());
+    }
     std::size_t meldung = 0;
-    auto zeigen = [&] { wind::Meldungsdienst::zeigen(this, QString::fromStdString(k.meldungen.at(meldung++))); };
+    auto zeigen = [&] {
+      const std::string& text = k.meldungen.at(meldung++);
+      if (ankuendigen) wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
+    };
     if (k.allgemeinesVerfahren) {
       zeigen();
       BV_AV->click();
@@ -779,10 +825,22 @@ void TForm1::Berechnen_und_Zeichnen() {
 
   if (zonenlasten_.oeffnungenUnter1Prozent) {
     RB_kOeffnungen->click();
-    for (const std::string& text : zonenlasten_.meldungen)
-      wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
+    if (ankuendigen)
+      for (const std::string& text : zonenlasten_.meldungen)
+        wind::Meldungsdienst::zeigen(this, QString::fromStdString(text));
   }
+  angekuendigt_ = Eingaben();
   Bilder_zeichnen();
+}
+
+void TForm1::Eingabehinweise_zeigen() {
+  if (!Attika_) return;  // start-up, before the eaves dialog exists: the defaults need none
+  const std::vector<std::string> hinweise = lastaro3d::EingabeHinweise(Eingaben(), m_);
+  QStringList zeilen;
+  for (const std::string& h : hinweise) zeilen << QString::fromStdString(h);
+  L_Eingabehinweise->setText(zeilen.join(QLatin1Char('\n')));
+  L_Eingabehinweise->adjustSize();
+  L_Eingabehinweise->setVisible(!zeilen.isEmpty());
 }
 
 void TForm1::Bilder_zeichnen() {
@@ -825,6 +883,11 @@ lastaro3d::Ergebnisblattinhalt TForm1::Ergebnisblatt() const {
   b.datum = QDate::currentDate();
   b.palette = palette();
   b.schrift = font();
+  b.version = lastaro3d::Programm().version;
+  b.titel = Blattkopf_->Titel();
+  b.position = Blattkopf_->Position();
+  b.bearbeiter = Blattkopf_->Bearbeiter();
+  b.hinweise = lastaro3d::Hinweise(zonenlasten_.eingaben, m_, LetzteKorrekturen());
   const lastaro3d::Lasteingaben& e = zonenlasten_.eingaben;
   lastaro3d::Blattstand stand;
   const QRadioButton* verfahren = BV_AV->isChecked() ? BV_AV : BV_VV->isChecked() ? BV_VV : BV_K1;
@@ -880,6 +943,15 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
 }
 
 void TForm1::Drucken() {
+  // The header of the sheet first; its print button goes on to Blatt_drucken.
+  if (!Blattkopf_->isVisible())
+    Blattkopf_->move(mapToGlobal(rect().center()) - QPoint(Blattkopf_->width() / 2, Blattkopf_->height() / 2));
+  wind::FensterModalZeigen(Blattkopf_);
+  Blattkopf_->activateWindow();
+  Blattkopf_->Feld_Titel->setFocus();
+}
+
+void TForm1::Blatt_drucken() {
   if (!gerechnet_) Berechnen_und_Zeichnen();
   // A project step answers with the PDF to write; unattended without one nothing is shown.
   if (auto fehler = lastaro3d::ErgebnisblattDruckdialog(this, Ergebnisblatt()))
@@ -946,7 +1018,8 @@ lastaro3d::Attikawerte TForm1::Attikawerte() const {
 
 QJsonObject TForm1::Ergebnisse() const {
   return lastaro3d::ErgebnisseAlsJson(m_, Attikawerte(), gerechnet_ ? &zonenlasten_ : nullptr,
-                                      gerechnet_ ? &ansicht_ : nullptr);
+                                      gerechnet_ ? &ansicht_ : nullptr,
+                                      lastaro3d::Hinweise(zonenlasten_.eingaben, m_, LetzteKorrekturen()));
 }
 
 QComboBox* TForm1::sichtbareGelaendeliste() const {
@@ -999,6 +1072,7 @@ lastaro3d::Eingabestand TForm1::Eingabestand() const {
                      {a->Feld_ST_Winkel->text(), QString()}}};
   z.attikaOffen = a->isVisible();
   z.attikaGesamt = QString::fromStdString(a->Gesamthoehe_Text);
+  z.blattkopf = {Blattkopf_->Feld_Titel->text(), Blattkopf_->Feld_Position->text(), Blattkopf_->Feld_Bearbeiter->text()};
   return z;
 }
 

@@ -34,6 +34,7 @@ class Radiogruppe;
 }
 
 class TAttika;
+class TBlattkopf;
 class TWindZKarte;
 
 class TForm1 : public QWidget {
@@ -46,6 +47,7 @@ class TForm1 : public QWidget {
   lastaro3d::Eingabemodell& modell() { return m_; }
   TAttika* attika() const { return Attika_; }
   TWindZKarte* karte() const { return WindZKarte_; }
+  TBlattkopf* blattkopf() const { return Blattkopf_; }
 
   // What the input controls hold now, for the plan of project steps.
   lastaro3d::Eingabestand Eingabestand() const;
@@ -77,8 +79,10 @@ class TForm1 : public QWidget {
   void Skalierung_Reset();
   void Faktor_skalieren();
   void Ansicht_wechseln();
-  // "Drucken…": the result sheet on a printer chosen in the print dialog (or as PDF).
+  // "Drucken…": the header of the sheet (title, position, author), whose print button prints.
   void Drucken();
+  // The result sheet on a printer chosen in the print dialog (or as PDF).
+  void Blatt_drucken();
   // The result sheet as a PDF file; false with the reason when it cannot be written.
   bool Ergebnisblatt_speichern(const QString& pdf, QString* fehler = nullptr);
   // The pictures of the result page as Image1.png, Image2.png, Image6.png, Image8.png and
@@ -87,7 +91,12 @@ class TForm1 : public QWidget {
   // Reads the inputs, corrects them as announced, calculates the zone loads of both wind
   // directions and the internal pressure, fits the two building views to their pictures and
   // shows the results on the result page.
+  // A correction is announced once per state of the inputs: a redraw of the same inputs (page
+  // re-selected, view switched) corrects silently.
   void Berechnen_und_Zeichnen();
+  // The corrections announced for the inputs as they stand (kept across redraws); empty before
+  // the first calculation.
+  const lastaro3d::Korrekturen& LetzteKorrekturen() const { return korrekturen_; }
 
   // Peak velocity pressure q_p(z) [kN/m²] by the chosen method with the site of the model;
   // the Solari method takes the crosswind width of `richtung`, the building height and the
@@ -134,6 +143,8 @@ class TForm1 : public QWidget {
   lastaro3d::Beiwertlage beiwertlage(lastaro3d::Richtung richtung) const;
   lastaro3d::Attikawerte Attikawerte() const;
   void Bilder_zeichnen();
+  // Shows the caveats that depend only on the inputs, or hides their line when none applies.
+  void Eingabehinweise_zeigen();
   // Image1, Image2, Image6, Image7, Image8, Image9: the result pictures in drawing order.
   std::array<QLabel*, lastaro3d::kErgebnisbilder> Ergebnisbildfelder() const;
   lastaro3d::Ergebnisgroessen Bildgroessen() const;
@@ -147,6 +158,10 @@ class TForm1 : public QWidget {
   std::array<QPixmap, lastaro3d::kErgebnisbilder> bilder_;  // the result pictures as drawn
   static constexpr int kBild2 = 1;  // index of Image2 among them
   bool gerechnet_ = false;
+  // The inputs as the form held them after the last calculation, its corrections made; a
+  // calculation of the same inputs announces nothing.
+  std::optional<lastaro3d::Lasteingaben> angekuendigt_;
+  lastaro3d::Korrekturen korrekturen_;
 
  public:
   // Controls, named as in the designer.
@@ -170,6 +185,8 @@ class TForm1 : public QWidget {
   QLineEdit* Feld_HMS = nullptr;
   QLabel* ErhoehungsF = nullptr;
   QLineEdit* Feld_ErhF = nullptr;
+  // Caveats of the site as entered, under the group in a warning colour (no message box).
+  QLabel* L_Eingabehinweise = nullptr;
   // Building.
   QGroupBox* Gebaeudegeometrie = nullptr;
   wind::Radiogruppe* Auswahl_Dach = nullptr;
@@ -210,6 +227,7 @@ class TForm1 : public QWidget {
  private:
   TAttika* Attika_ = nullptr;
   TWindZKarte* WindZKarte_ = nullptr;
+  TBlattkopf* Blattkopf_ = nullptr;
 };
 
 // The main window with its secondary windows, in the start-up state.

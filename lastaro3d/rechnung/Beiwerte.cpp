@@ -136,12 +136,18 @@ Paar traufanstroemung(Zone z, float a) {
   if (a > 75.0) return {};
   static constexpr double bis30[] = {5.0, 10.0, 15.0, 30.0};
   static constexpr double k5bis10[] = {5.0, 10.0};
+  // Suction of F, G, H: DIN 1055-4 Tab. 6 gives -0.0 at 45°; between 30° and 45° both
+  // columns run linearly from their 30° values to 0, from 45° on there is no suction.
+  const auto bis45 = [a](Paar bei30) {
+    if (a >= 45.0) return Paar{};
+    return Paar{Interpol(a, 30.0f, 45.0f, bei30.c10, 0.0f), Interpol(a, 30.0f, 45.0f, bei30.c1, 0.0f)};
+  };
   if (z.variante == '-') {
     switch (z.buchstabe) {
-      case 'F': return a > 30.0 ? Paar{} : neigung(a, bis30, {-1.7f, -1.3f, -0.9f, -0.5f}, {-2.5f, -2.2f, -2.0f, -1.5f});
-      case 'G': return a > 30.0 ? Paar{} : neigung(a, bis30, {-1.2f, -1.0f, -0.8f, -0.5f}, {-2.0f, -1.7f, -1.5f, -1.5f});
+      case 'F': return a > 30.0 ? bis45({-0.5f, -1.5f}) : neigung(a, bis30, {-1.7f, -1.3f, -0.9f, -0.5f}, {-2.5f, -2.2f, -2.0f, -1.5f});
+      case 'G': return a > 30.0 ? bis45({-0.5f, -1.5f}) : neigung(a, bis30, {-1.2f, -1.0f, -0.8f, -0.5f}, {-2.0f, -1.7f, -1.5f, -1.5f});
       case 'H':
-        if (a > 30.0) return {};
+        if (a > 30.0) return bis45(gleich(-0.2f));
         // The 5°–10° line ends at -0.3, the next segment starts at -0.4 (a jump above 10°).
         if (a <= 10.0) return neigung(a, k5bis10, {-0.6f, -0.3f}, {-1.2f, -0.3f});
         if (a <= 15.0) return gleich(Interpol(a, 10.0f, 15.0f, -0.4f, -0.3f));

@@ -14,6 +14,7 @@ struct Profilwahl {
   Verfahren verfahren = Verfahren::Allgemein;
   int zonenIndex = 1;     // 0–3: wind zones I–IV
   int gelaendeIndex = 1;  // 0–5: categories I–IV, mixed inland, mixed coast
+  bool operator==(const Profilwahl&) const = default;
 };
 
 // The face the Solari method computes the gust factor of: crosswind width and building

@@ -28,6 +28,7 @@ struct Lasteingaben {
   float Area = 10.0f;
   // Decay factors of the Solari method: windward, leeward and side walls, roof.
   float C_AbklVorne = 4.5f, C_AbklHinten = 4.5f, C_AbklSeite = 4.5f, C_AbklDach = 4.5f;
+  bool operator==(const Lasteingaben&) const = default;
 };
 
 // Corrections of the inputs before a calculation, with the messages that announce them.

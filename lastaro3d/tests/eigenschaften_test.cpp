@@ -12,6 +12,7 @@
 // sequence per kind of failure, each also printed when found). Long runs need Qt Test's
 // QTEST_FUNCTION_TIMEOUT (milliseconds, 300000 by default) raised.
 #include "Lastaro3D.h"
+#include "Modul1.h"
 #include "Meldungen.h"
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
@@ -287,9 +288,20 @@ Pruefung pruefen(const QList<wind::Schritt>& folge, const QString& pfad) {
     }
   p.gespeichert = P().schritte(quelle.get());
   if (auto problem = wind::ProjektSchreiben(pfad, P().name, p.gespeichert)) qFatal("%s", qPrintable(*problem));
-  auto vergleiche = [&](const QString& phase, const QJsonValue& fa, const QJsonValue& fb, const QJsonValue& ea,
-                        const QJsonValue& eb) {
+  // A correction that changed the form (general method, flat roof) is a caveat of the run that
+  // made it; the saved project holds the corrected inputs, whose run has none.
+  const lastaro3d::Korrekturen& k = static_cast<const TForm1*>(quelle.get())->LetzteKorrekturen();
+  const bool formKorrigiert = k.allgemeinesVerfahren || k.flachdach;
+  auto vergleiche = [&](const QString& phase, const QJsonValue& fa, const QJsonValue& fb, QJsonValue ea,
+                        QJsonValue eb) {
     Vergleich v{phase, {}};
+    if (formKorrigiert) {
+      QJsonObject a = ea.toObject(), b = eb.toObject();
+      a.remove(QStringLiteral("Hinweise"));
+      b.remove(QStringLiteral("Hinweise"));
+      ea = a;
+      eb = b;
+    }
     unterschiede(QStringLiteral("fenster"), fa, fb, v.zeilen);
     unterschiede(QStringLiteral("ergebnisse"), ea, eb, v.zeilen);
     if (!v.zeilen.isEmpty()) p.abweichungen.append(v);

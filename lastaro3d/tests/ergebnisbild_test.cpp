@@ -398,5 +398,84 @@ TEST(Ergebnisansicht, InnendruckAufDerSchaltflaeche) {
                                                                  {{215, 19}, "+0.00 / -0.50"}}));
 }
 
+
+// Above 75° the coefficients are those of 75°, the roof blocks lie on the real roof: every
+// block of view 1 keeps the gap's quarter off its slope along the whole slope. Depth is drawn
+// at (almost) nothing, so each block shows as its section and the roof as two lines.
+TEST(Ergebnisansicht, DachbloeckeUeber75GradLiegenAufDemDach) {
+  const double grad = 80, alpha = grad * std::numbers::pi / 180;
+  Lasteingaben e;
+  e.satteldach = true;
+  e.Breite = 20, e.Laenge = 30, e.Hoehe2 = 10;
+  e.Hoehe1 = static_cast<float>(10 + 10 * std::tan(alpha));
+  e.alphaGrad = static_cast<float>(grad);
+  Eingabemodell modell;
+  modell.qref = 0.39f;
+  const Zonenlasten z = Lastberechnung(e, modell);
+  ASSERT_EQ(z.eingaben.alphaGrad, 75.0f);
+  EXPECT_EQ(z.W2.wDach[0], 0.0f);  // F-: the coefficients of 75°
+  Ansichtswerte a = Ansicht_einrichten(z, {505, 457}, {505, 457});
+  EXPECT_NEAR(a.alpha, alpha, 1e-5);
+  a.Tiefenteiler = 1e7f;
+
+  // The painter calls of each roof block of view 1.
+  struct Bloecke : Ansichtszeichner {
+    Bloecke(const Ansichtswerte& a, MalerAufzeichnung& m1, MalerAufzeichnung& m2)
+        : Ansichtszeichner(a, m1, m2), m1_(m1) {}
+    std::vector<std::pair<std::size_t, std::size_t>> bereiche;
+    std::vector<float> breiten;
+    void QSDW1(float x, float y, float z, float b, float l, float w, float w1, float w2, float o) override {
+      const std::size_t von = m1_.aufrufe().size();
+      Ansichtszeichner::QSDW1(x, y, z, b, l, w, w1, w2, o);
+      bereiche.emplace_back(von, m1_.aufrufe().size()), breiten.push_back(b);
+    }
+    void QSDW1b(float x, float y, float z, float b, float l, float w, float w1, float w2, float o) override {
+      const std::size_t von = m1_.aufrufe().size();
+      Ansichtszeichner::QSDW1b(x, y, z, b, l, w, w1, w2, o);
+      bereiche.emplace_back(von, m1_.aufrufe().size()), breiten.push_back(b);
+    }
+    MalerAufzeichnung& m1_;
+  };
+  MalerAufzeichnung m1, m2;
+  Bloecke bloecke(a, m1, m2);
+  Ansichten_zeichnen(bloecke, z, {m1, {505, 457}}, {m2, {505, 457}});
+
+  // The roof as drawn: eaves, ridge, eaves of the front gable.
+  const wind::Punkt traufeL{TransXW1(a, a.X0W1, 0), TransYW1(a, a.Y0W1 - a.Hoehe2, 0)};
+  const wind::Punkt first{TransXW1(a, a.X0W1 + a.BreiteW1 / 2, 0), TransYW1(a, a.Y0W1 - a.Hoehe1, 0)};
+  const wind::Punkt traufeR{TransXW1(a, a.X0W1 + a.BreiteW1, 0), traufeL.y};
+  // Distance of p outside the slope it lies over, and its position along that slope [px].
+  auto lage = [&](wind::Punkt p) {
+    const bool links = p.x <= first.x;
+    const wind::Punkt u = links ? traufeL : traufeR;
+    const double dx = first.x - u.x, dy = first.y - u.y, l = std::hypot(dx, dy);
+    const double px = p.x - u.x, py = p.y - u.y;
+    const double aussen = (links ? dy * px - dx * py : dx * py - dy * px) / l;
+    return std::pair{aussen, (px * dx + py * dy) / l};
+  };
+  const double S = a.MassstabW1;
+  const double abstand = static_cast<float>(a.AbstandW1 / a.Abstandsteiler) * S;
+  int gezeichnet = 0;
+  for (std::size_t i = 0; i < bloecke.bereiche.size(); ++i) {
+    double naechst = 1e9, von = 1e9, bis = -1e9;
+    std::vector<std::pair<double, double>> lagen;
+    for (std::size_t k = bloecke.bereiche[i].first; k < bloecke.bereiche[i].second; ++k) {
+      const Malaufruf& c = m1.aufrufe()[k];
+      if (c.art == Art::Text) continue;
+      for (const wind::Punkt& p : c.punkte) lagen.push_back(lage(p));
+    }
+    if (lagen.empty()) continue;  // the slope this call draws is drawn by the other
+    ++gezeichnet;
+    for (const auto& [aussen, entlang] : lagen) naechst = std::min(naechst, aussen);
+    EXPECT_NEAR(naechst, abstand, 1.5) << "block " << i;
+    // The face towards the roof runs along the slope, the gap's quarter off it, over the
+    // block's whole length.
+    for (const auto& [aussen, entlang] : lagen)
+      if (aussen < abstand + 1.5) von = std::min(von, entlang), bis = std::max(bis, entlang);
+    EXPECT_GT(bis - von, bloecke.breiten[i] / std::cos(alpha) * S - 3) << "block " << i;
+  }
+  EXPECT_GE(gezeichnet, 8);  // both slopes: I, H, F, G, F each
+}
+
 }  // namespace
 }  // namespace lastaro3d

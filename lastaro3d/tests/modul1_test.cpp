@@ -4,6 +4,7 @@
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
 #include "Meldungen.h"
+#include "Blattkopf.h"
 #include "Modul1.h"
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
@@ -539,6 +540,45 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.10"));
   }
 
+  // Caveats of the inputs alone: a line under the site group in a warning colour, following
+  // every change at once, with no message box of their own.
+  void eingabehinweiseUnterDemStandort() {
+    QLabel* zeile = f->L_Eingabehinweise;
+    auto zeigt = [&](std::initializer_list<const char*> teile) {
+      QStringList fehlt;
+      for (const char* t : teile)
+        if (!zeile->text().contains(QString::fromUtf8(t))) fehlt << QString::fromUtf8(t);
+      return zeile->isVisibleTo(f.get()) && fehlt.isEmpty() &&
+             zeile->text().count(QLatin1Char('\n')) == static_cast<int>(teile.size()) - 1;
+    };
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    QVERIFY(zeile->geometry().top() >= f->Standort->geometry().bottom());
+    QCOMPARE(zeile->palette().color(QPalette::WindowText), QColor(176, 0, 0));
+
+    anwenden(R"([["BV_VV",true],["Auswahl_WZ","Windzone IV"],["Auswahl_GK_VV_WZ4","Inseln der Nordsee"]])");
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QVERIFY(zeigt({"Inseln der Nordsee, Gebäudehöhe über 10 m"}));
+    anwenden(R"([["Feld_Hoehe1","10"]])");  // up to 10 m DIN 1055-4 covers the islands
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    anwenden(R"([["Feld_Hoehe1","10.5"]])");
+    QVERIFY(zeigt({"Inseln der Nordsee"}));
+    anwenden(R"([["Auswahl_GK_VV_WZ4","Mischprofil Küste"]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+
+    // The altitude: the method's own message stays a box, the cap a line; with the islands both lines.
+    anwenden(R"([["Auswahl_GK_VV_WZ4","Inseln der Nordsee"],["o800m",true],["Feld_HMS","1250"]])");
+    QCOMPARE(texte(nehmen()), QStringList{kHoehe});
+    QVERIFY(zeigt({"Inseln der Nordsee", "Standort 1250 m ü. NN, über 1100 m"}));
+    anwenden(R"([["BV_AV",true]])");
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QVERIFY(zeigt({"Standort 1250 m ü. NN, über 1100 m"}));
+    anwenden(R"([["Feld_HMS","1100"]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    anwenden(R"([["Feld_HMS","1101"],["u800m",true]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    QCOMPARE(texte(nehmen()), QStringList{});
+  }
+
   void tastenfilter() {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -824,7 +864,7 @@ class Modul1Test : public QObject {
     QTest::addColumn<lastaro3d::Traufart>("art");
     QTest::addColumn<QString>("text");
     QTest::newRow("scharf") << lastaro3d::Traufart::scharfkantig << "scharfkantig";
-    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_p = 1.50 m";
+    QTest::newRow("Attika") << lastaro3d::Traufart::Attika << "Attika h_{p} = 1.50 m";
     QTest::newRow("abgerundet") << lastaro3d::Traufart::abgerundet << "abgerundet r = 0.80 m";
     QTest::newRow("abgeschraegt") << lastaro3d::Traufart::abgeschraegt << "abgeschrägt α = 30.0°";
   }
@@ -973,16 +1013,55 @@ class Modul1Test : public QObject {
     for (const auto& paar : z.Innendruck) ist << QString::fromStdString(lastaro3d::Innendrucktext(paar));
     QCOMPARE(ist, innendruck);
     QVERIFY(!f->Image9->pixmap().isNull());
-    // The next run starts from the corrected form; only the cap of the pitch, which leaves the
-    // field alone, is announced again.
+    // The corrections announced, kept for the same inputs.
+    const lastaro3d::Korrekturen& k = f->LetzteKorrekturen();
+    QCOMPARE(k.allgemeinesVerfahren, meldungen.contains(kVereinfacht));
+    QCOMPARE(k.flachdach, meldungen.contains(kFlach));
+    QCOMPARE(k.neigungGekappt, meldungen.contains(kSteil));
+    QStringList angekuendigt;
+    for (const std::string& m : k.meldungen) angekuendigt << QString::fromStdString(m);
+    meldungen.removeAll(kUnter1Prozent);
+    QCOMPARE(angekuendigt, meldungen);
+
+    // Redraws of the same inputs announce nothing: the tab clicked again, zoom steps, both
+    // views, the page left and chosen again.
     f->TabbedNotebook1->tabBarClicked(1);
-    QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
-    // Back to the page from another zoom: one calculation, its message once.
-    f->Skalierung->setValue(6);
-    nehmen();
+    for (int stufe : {4, 5, 6, 2, 0}) f->Skalierung->setValue(stufe);
+    QCOMPARE(f->Ansicht().Skalierungsfaktor, 0.7f);
+    anwenden(R"([["Bit_Ansicht","klick"],["Bit_Ansicht","klick"]])");
     f->TabbedNotebook1->setCurrentIndex(0);
     f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QCOMPARE(f->LetzteKorrekturen().meldungen, k.meldungen);
+
+    // A changed input is a new case: a cap still needed is announced again.
+    f->TabbedNotebook1->setCurrentIndex(0);
+    anwenden(R"([["Feld_Laenge","31"]])");
+    f->TabbedNotebook1->setCurrentIndex(1);
     QCOMPARE(texte(nehmen()), meldungen.contains(kSteil) ? QStringList{kSteil} : QStringList{});
+    QCOMPARE(f->LetzteKorrekturen().neigungGekappt, meldungen.contains(kSteil));
+  }
+
+  // Wind onto the eaves wall above 30°: the suction of F, G, H on the windward slope fades
+  // to 0 at 45°; the leeward I keeps −0.4, so the ratios need no q_p.
+  void traufsogZwischen30Und45Grad() {
+    // Pitch atan(7.6733 / 10) = 37.50°.
+    anwenden(R"([["Auswahl_Dach","Satteldach"],["Feld_Hoehe2","10"],["Feld_Hoehe1","17.6733"]])");
+    QCOMPARE(f->Feld_alpha->text(), QStringLiteral("37.50"));
+    f->TabbedNotebook1->setCurrentIndex(1);
+    auto verhaeltnis = [&](int zone) {
+      const auto& w = f->Zonenlasten().W2.wDach;
+      return static_cast<double>(w[zone]) / w[6];  // over I-
+    };
+    QCOMPARE(qRound(verhaeltnis(0) * 1e4), 6250);  // F-: −0.25 / −0.4 (c_pe,10)
+    QCOMPARE(qRound(verhaeltnis(2) * 1e4), 6250);  // G-
+    QCOMPARE(qRound(verhaeltnis(4) * 1e4), 2500);  // H-: −0.1
+    f->TabbedNotebook1->setCurrentIndex(0);
+    anwenden(R"([["RB_Area2",true],["E_Area","1"]])");
+    f->TabbedNotebook1->setCurrentIndex(1);
+    QCOMPARE(qRound(verhaeltnis(0) * 1e4), 18750);  // F-: −0.75 / −0.4 (c_pe,1)
+    QCOMPARE(qRound(verhaeltnis(2) * 1e4), 18750);
+    QCOMPARE(qRound(verhaeltnis(4) * 1e4), 2500);
   }
 
   // Zoom, view and page selection all recompute; selecting the page resets the zoom.
@@ -1119,7 +1198,8 @@ class Modul1Test : public QObject {
     QCOMPARE(bildVon(f->Image2), start2);
   }
 
-  // "Drucken…" with a file name as the answer writes the result sheet as an A4 landscape PDF.
+  // "Drucken…" opens the header of the sheet (window-modal); its print button with a file name
+  // as the answer writes the sheet as A4 portrait pages, the header on each, every page numbered.
   void druckenAlsPdf_data() {
     QTest::addColumn<QString>("projektdatei");
     QTest::addColumn<QString>("projekt");
@@ -1134,43 +1214,62 @@ class Modul1Test : public QObject {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     f->TabbedNotebook1->setCurrentIndex(1);
+    nehmen();
+    TBlattkopf* kopf = f->blattkopf();
+    QTest::mouseClick(f->B_Drucken, Qt::LeftButton);
+    QVERIFY(kopf->isVisible());
+    QCOMPARE(kopf->windowModality(), Qt::WindowModal);
+    QTest::keyClicks(kopf->Feld_Titel, QStringLiteral("Halle 3"));
+    QTest::keyClicks(kopf->Feld_Position, QStringLiteral("Pos. 4.1"));
+    QTest::keyClicks(kopf->Feld_Bearbeiter, QStringLiteral("B. Ing"));
     const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
     QFile::remove(pdf);
     const QDate heute = QDate::currentDate();
     wind::Dialogantwort::setzen(pdf);
-    QTest::mouseClick(f->B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kopf->B_Kopf_Drucken, Qt::LeftButton);
     QVERIFY(!wind::Dialogantwort::nehmen());  // the answer is used up
+    QVERIFY(!kopf->isVisible());
     QVERIFY(QFileInfo::exists(pdf));
     QVERIFY(nehmen().isEmpty());
 
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841\\.\\d+|842) x 595(\\.\\d+)? pts \\(A4\\)"))),
+    const auto seiten = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info);
+    QVERIFY2(seiten.hasMatch(), qPrintable(info));
+    const int n = seiten.captured(1).toInt();
+    QVERIFY(n >= 3);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x (841\\.\\d+|842) pts \\(A4\\)"))),
              qPrintable(info));
-    const QString text = pdfText(pdf);
-    // q_p(12 m) = 0.8556 kN/m²; windward walls c_pe,10 = 0.72 (h/d = 0.4) and 0.747 (h/d = 0.6).
+    QString alles;
+    for (int s = 1; s <= n; ++s) {
+      const QString text = poppler(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(s),
+                                    QStringLiteral("-l"), QString::number(s), pdf, QStringLiteral("-")})
+                               .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+      for (const QString& t : {QStringLiteral("Lastaro3D 1.0 – Halle 3"), QStringLiteral("Position: Pos. 4.1"),
+                               QStringLiteral("Bearbeiter: B. Ing"), projekt, QStringLiteral("Seite %1 von %2").arg(s).arg(n)})
+        QVERIFY2(text.contains(t), qPrintable(QStringLiteral("Seite %1: %2\n%3").arg(s).arg(t, text)));
+      QVERIFY2(text.contains(QStringLiteral("Datum: ") + heute.toString(QStringLiteral("dd.MM.yyyy"))) ||
+                   text.contains(QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+               qPrintable(text));
+      alles += text;
+    }
+    QVERIFY2(!alles.contains(QStringLiteral("_{")), qPrintable(alles));
     const QStringList soll = {
-        QStringLiteral("Lastaro3D – Windlasten auf Gebäude nach DIN 1055-4"), projekt,
-        QStringLiteral("Eingaben"), QStringLiteral("Allgemeines Verfahren"), QStringLiteral("Windzone II"),
-        QStringLiteral("Geländekategorie II"), QStringLiteral("Flachdach"), QStringLiteral("20.00 m"),
-        QStringLiteral("30.00 m"), QStringLiteral("12.00 m"), QStringLiteral("0.39 kN/m²"),
-        QStringLiteral("q(H=12.0m) = 0.86 kN/m²"), QStringLiteral("+0.62"), QStringLiteral("+0.64"),
-        QStringLiteral("Windrichtung 1: Anströmung der Seite B – Vorderansicht"),
-        QStringLiteral("Abmessungen der Lastzonen [m]"), QStringLiteral("Dachflächen"),
-        QStringLiteral("Höhenstaffelung"), QStringLiteral("Innendruck bei Windanströmung von:"),
-        QStringLiteral("vorne: +0.00 / 0.00"), QStringLiteral("Winddruck [kN/m²]"), QStringLiteral("Druck / Sog")};
-    for (const QString& t : soll) QVERIFY2(text.contains(t), qPrintable(t + "\n" + text));
-    QVERIFY2(text.contains(QStringLiteral("Datum: ") + heute.toString(QStringLiteral("dd.MM.yyyy"))) ||
-                 text.contains(QStringLiteral("Datum: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-             qPrintable(text));
-    if (!projektdatei.isEmpty()) QVERIFY(!text.contains(QStringLiteral("/ablage")));
+        QStringLiteral("Allgemeines Verfahren"), QStringLiteral("Windzone II"), QStringLiteral("Geländekategorie II"),
+        QStringLiteral("Flachdach"), QStringLiteral("Keine Öffnungen > 1 %"), QStringLiteral("Windrichtung 1: Anströmung"),
+        QStringLiteral("Windrichtung 2: Anströmung"), QStringLiteral("DIN 1055-4:2005-03, 12.1.2, Tab. 3"),
+        QStringLiteral("DIN 1055-4:2005-03, 12.1.3, Tab. 4"), QStringLiteral("DIN 1055-4:2005-03, 12.1.8"),
+        QStringLiteral("Windrichtung 1 – Vorderansicht"), QStringLiteral("Windrichtung 2 – Vorderansicht"),
+        QStringLiteral("Windrichtung 1 – Rückansicht"), QStringLiteral("Windrichtung 2 – Rückansicht"),
+        QStringLiteral("Abmessungen der Lastzonen [m]"), QStringLiteral("Hinweise")};
+    for (const QString& t : soll) QVERIFY2(alles.contains(t), qPrintable(t + "\n" + alles));
+    if (!projektdatei.isEmpty()) QVERIFY(!alles.contains(QStringLiteral("/ablage")));
   }
 
-  // An empty answer is a cancelled dialog: nothing written.
+  // A list of the simplified method stays on screen after the switch to Solari; the sheet
+  // names the category the calculation used.
   void druckenSolariNenntGerechnetesGelaende() {
     if (!popplerDa()) QSKIP(kKeinPoppler);
-    // A list of the simplified method stays on screen after the switch to Solari; the sheet
-    // names the category the calculation used.
     f->BV_VV->click();
     wind::waehleEintrag(f->Auswahl_WZ, 3);
     wind::waehleEintrag(f->Auswahl_GK_VV_WZ4, 2);
@@ -1179,25 +1278,36 @@ class Modul1Test : public QObject {
     f->TabbedNotebook1->setCurrentIndex(1);
     nehmen();
     const QString pdf = ordner.filePath(QStringLiteral("solari.pdf"));
-    wind::Dialogantwort::setzen(pdf);
     f->B_Drucken->click();
+    wind::Dialogantwort::setzen(pdf);
+    f->blattkopf()->B_Kopf_Drucken->click();
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Verfahren nach Solari")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Geländekategorie II")));
     QVERIFY(!text.contains(QStringLiteral("Inseln der Nordsee")));
   }
 
+  // An empty answer is a cancelled dialog: nothing written; closing the header prints nothing
+  // and keeps its texts.
   void druckenAbgebrochen() {
     f->TabbedNotebook1->setCurrentIndex(1);
     const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    wind::Dialogantwort::setzen(QString());
+    TBlattkopf* kopf = f->blattkopf();
     f->B_Drucken->click();
+    QTest::keyClicks(kopf->Feld_Position, QStringLiteral("Pos. 7"));
+    kopf->B_Kopf_Schliessen->click();
+    QVERIFY(!kopf->isVisible());
+    f->B_Drucken->click();
+    QCOMPARE(kopf->Feld_Position->text(), QStringLiteral("Pos. 7"));
+    wind::Dialogantwort::setzen(QString());
+    kopf->B_Kopf_Drucken->click();
     QVERIFY(!wind::Dialogantwort::nehmen());
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     QVERIFY(nehmen().isEmpty());
     // A sheet that cannot be written is reported, not passed over.
-    wind::Dialogantwort::setzen(QStringLiteral("/nonexistent-dir/blatt.pdf"));
     f->B_Drucken->click();
+    wind::Dialogantwort::setzen(QStringLiteral("/nonexistent-dir/blatt.pdf"));
+    kopf->B_Kopf_Drucken->click();
     const QList<wind::Meldung> m = nehmen();
     QCOMPARE(m.size(), 1);
     QVERIFY(m[0].text.contains(QStringLiteral("/nonexistent-dir/blatt.pdf kann nicht geschrieben werden.")));
@@ -1206,9 +1316,12 @@ class Modul1Test : public QObject {
   // Unattended (a project replayed, --calc) nothing waits in the print dialog: the question
   // without an answer is reported and the button does nothing else.
   void druckenUnbeaufsichtigt() {
-    QCOMPARE(f->B_Drucken->property(wind::kFragtEigenschaft).toString(), QString::fromLatin1(wind::kFragtDruck));
+    QVERIFY(f->B_Drucken->property(wind::kFragtEigenschaft).toString().isEmpty());
+    QCOMPARE(f->blattkopf()->B_Kopf_Drucken->property(wind::kFragtEigenschaft).toString(),
+             QString::fromLatin1(wind::kFragtDruck));
     wind::Dialogantwort::unbeaufsichtigt(true);
     f->B_Drucken->click();
+    f->blattkopf()->B_Kopf_Drucken->click();
     wind::Dialogantwort::unbeaufsichtigt(false);
     QCOMPARE(wind::Dialogantwort::fehlendeNehmen(), std::optional<QString>(QStringLiteral("Ergebnisblatt drucken")));
     QVERIFY(nehmen().isEmpty());

@@ -162,16 +162,16 @@ TEST(Zonenschluessel, UeberschriftenUndBuchstabenGrossZahlenKleinAufSchaltflaech
     Texte gross;
   };
   const Fall faelle[] = {
-      {1, false, {{30, 8, "Dachflächen"}, {200, 8, "Wände"}, {300, 28, "Höhenstaffelung"}, {90, 50, "I"},
+      {1, false, {{290, 188, "Windrichtung 1"}, {30, 8, "Dachflächen"}, {200, 8, "Wände"}, {282, 28, "Höhenstaffelung"}, {90, 50, "I"},
                   {86, 115, "H"}, {86, 162, "G"}, {41, 162, "F"}, {131, 162, "F"}, {228, 45, "C"},
                   {223, 105, "B"}, {215, 160, "A"}}},
-      {1, true, {{30, 8, "Dachflächen"}, {200, 8, "Wände"}, {300, 28, "Höhenstaffelung"}, {60, 50, "I"},
+      {1, true, {{290, 188, "Windrichtung 1"}, {30, 8, "Dachflächen"}, {200, 8, "Wände"}, {282, 28, "Höhenstaffelung"}, {60, 50, "I"},
                  {120, 50, "I"}, {56, 115, "H"}, {116, 115, "H"}, {70, 162, "G"}, {100, 162, "G"},
                  {41, 162, "F"}, {131, 162, "F"}, {228, 45, "C"}, {223, 105, "B"}, {215, 160, "A"}}},
-      {2, false, {{2, 28, "Dachflächen"}, {200, 28, "Wände"}, {300, 28, "Höhenstaffelung"}, {76, 75, "I"},
+      {2, false, {{290, 188, "Windrichtung 2"}, {2, 28, "Dachflächen"}, {200, 28, "Wände"}, {282, 28, "Höhenstaffelung"}, {76, 75, "I"},
                   {72, 125, "H"}, {72, 162, "G"}, {19, 162, "F"}, {127, 162, "F"}, {228, 67, "C"},
                   {223, 115, "B"}, {215, 160, "A"}}},
-      {2, true, {{2, 28, "Dachflächen"}, {200, 28, "Wände"}, {300, 28, "Höhenstaffelung"}, {76, 75, "I"},
+      {2, true, {{290, 188, "Windrichtung 2"}, {2, 28, "Dachflächen"}, {200, 28, "Wände"}, {282, 28, "Höhenstaffelung"}, {76, 75, "I"},
                  {72, 102, "J"}, {72, 135, "H"}, {72, 162, "G"}, {19, 162, "F"}, {127, 162, "F"},
                  {228, 67, "C"}, {223, 115, "B"}, {215, 160, "A"}}},
   };
@@ -199,6 +199,53 @@ TEST(Zonenschluessel, UeberschriftenUndBuchstabenGrossZahlenKleinAufSchaltflaech
         EXPECT_TRUE(a.pinsel == farben::Schaltflaeche && a.stift == farben::Schwarz) << a.text;
       } else if (a.art == Art::Linie || a.art == Art::Polylinie) {
         EXPECT_TRUE(a.stift == farben::Schwarz);
+      }
+    }
+  }
+}
+
+// On the panels as large as on the result page, every heading (a text of more than one
+// character at size 10, boxed by the painter's measure) lies inside its panel, so none runs
+// into the next panel, and touches no other text and no line of the sketches.
+TEST(Zonenschluessel, UeberschriftenLaufenInNichtsHinein) {
+  constexpr Bildgroesse kSeite{404, 205};
+  struct Kasten {
+    int links, oben, rechts, unten;  // exclusive right and bottom
+    std::string text;
+  };
+  auto schneiden = [](const Kasten& a, const Kasten& b) {
+    return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
+  };
+  for (const int richtung : {1, 2}) {
+    for (const bool satteldach : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "Bild " << (richtung == 1 ? 6 : 8) << (satteldach ? ", Satteldach" : ""));
+      MalerAufzeichnung m;
+      Zonenschluessel_zeichnen(m, kSeite, richtung, werte(20, 30, 20, {10, 2, 2, 2}), satteldach, 16.0f);
+      std::vector<Kasten> koepfe, andere;
+      for (const Malaufruf& a : m.aufrufe(Art::Text)) {
+        MalerAufzeichnung mass;
+        mass.Schriftgroesse(a.schriftgroesse);
+        const wind::Punkt p = a.punkte.at(0);
+        const Kasten k{p.x, p.y, p.x + mass.Textbreite(a.text), p.y + mass.Texthoehe(a.text), a.text};
+        const bool kopf = a.schriftgroesse == 10 && mass.Textbreite(a.text) > mass.Textbreite("W");
+        (kopf ? koepfe : andere).push_back(k);
+      }
+      const std::string richtungstext = "Windrichtung " + std::to_string(richtung);
+      EXPECT_EQ(std::count_if(koepfe.begin(), koepfe.end(), [&](const Kasten& k) { return k.text == richtungstext; }), 1);
+      ASSERT_EQ(koepfe.size(), 4u);
+      for (const Strecke& s : strecken(m)) {
+        const auto [x1, y1, x2, y2] = s;
+        andere.push_back({x1, y1, x2 + 1, y2 + 1, "Strich"});
+      }
+      for (std::size_t i = 0; i < koepfe.size(); ++i) {
+        const Kasten& k = koepfe[i];
+        EXPECT_TRUE(k.links >= 0 && k.oben >= 0 && k.rechts <= kSeite.breite && k.unten <= kSeite.hoehe)
+            << k.text << " " << k.links << ".." << k.rechts << " x " << k.oben << ".." << k.unten;
+        for (std::size_t j = i + 1; j < koepfe.size(); ++j)
+          EXPECT_FALSE(schneiden(k, koepfe[j])) << k.text << " / " << koepfe[j].text;
+        for (const Kasten& a : andere)
+          EXPECT_FALSE(schneiden(k, a)) << k.text << " / " << a.text << " " << a.links << "," << a.oben << ".." << a.rechts
+                                        << "," << a.unten;
       }
     }
   }

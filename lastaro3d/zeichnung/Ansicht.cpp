@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lastaro3d {
 
@@ -74,6 +75,13 @@ Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgr
   a.Hoehe1 = z.modell.Hoehe1;
   a.Hoehe2 = z.modell.Hoehe2;
   a.alpha = z.modell.alpha;
+  // Above 75° the roof's coefficients are those of 75° (DIN 1055-4, Tab. 6 ends there), but the
+  // body stands at its real pitch: the slope blocks lie on that roof. The pitch field holds two
+  // decimals, so a pitch that shows as 75.00 was not capped.
+  if (z.eingaben.satteldach && z.eingaben.alphaGrad == 75.0f && a.BreiteW1 > 0.0f) {
+    const Ext echt = std::atan(((Ext)a.Hoehe1 - a.Hoehe2) / ((Ext)a.BreiteW1 / 2));
+    if (echt * 180.0L / std::numbers::pi_v<Ext> > 75.005L) a.alpha = wind::Single(echt);
+  }
   a.Rueckansicht = zustand.rueckansicht ? 1.0f : 0.0f;
   a.Skalierungsfaktor = Zoomfaktor(zustand.zoomstufe);
   Ansicht_einrichten(a, bild1, bild2, Bezugsdruck(z.W1), z.modell.ct);

@@ -62,7 +62,8 @@ float Bezugsdruck(const Richtungswerte& W1);
 void Ansicht_einrichten(Ansichtswerte& a, Bildgroesse bild1, Bildgroesse bild2, float pRef, float ct);
 
 // The view values of a calculation: building of both directions, heights, pitch, the chosen
-// view and zoom, then fitted as above.
+// view and zoom, then fitted as above. A pitch capped at 75° is drawn at the building's real
+// pitch atan((H_F − H_T) / (B / 2)), so that the roof blocks lie on the roof.
 Ansichtswerte Ansicht_einrichten(const Zonenlasten& z, Bildgroesse bild1, Bildgroesse bild2,
                                  Ansichtszustand zustand = {});
 

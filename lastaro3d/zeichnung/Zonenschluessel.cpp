@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSchriftSkizze = 10;  // headings and zone letters
 constexpr int kSchriftZahl = 6;     // dimensions
+constexpr int kTafelbreite = 404, kTafelhoehe = 205;  // the sketches fill a panel this large
 
 void strich(Maler& m, int x1, int y1, int x2, int y2) { m.Linie({x1, y1}, {x2, y2}); }
 
@@ -111,9 +112,12 @@ void wandskizze(Maler& m, int ueberschrift, int oben, int grenze, Punkt C, Punkt
   text(m, 215, 160, "A");
 }
 
-// Height strips: strip 1 at the bottom, the top strip, the middle strips broken between.
-void streifenskizze(Maler& m) {
-  text(m, 300, 28, "Höhenstaffelung");
+// Height strips: strip 1 at the bottom, the top strip, the middle strips broken between. The
+// heading is centred over the sketch by its measured width, held left of `rechts`.
+void streifenskizze(Maler& m, int rechts) {
+  const char* kopf = "Höhenstaffelung";
+  const int breite = m.Textbreite(kopf);
+  text(m, std::min(342 - breite / 2, rechts - breite), 28, kopf);
   m.Polylinie({{320, 60}, {320, 180}, {350, 180}, {350, 140}, {320, 140}});
   m.Polylinie({{320, 60}, {365, 60}, {365, 100}, {320, 100}});
   m.Polylinie({{355, 140}, {358, 140}, {358, 135}});
@@ -168,7 +172,14 @@ void Zonenschluessel_zeichnen(Maler& m, Bildgroesse groesse, int richtung, const
     dachskizze8(m, satteldach);
     wandskizze(m, 28, 60, 90, {228, 67}, {223, 115});
   }
-  streifenskizze(m);
+  // Nothing beyond the panel's right edge, where the next panel or the legend begins.
+  const int rechts = std::min(groesse.breite, kTafelbreite) - 2;
+  streifenskizze(m, rechts);
+  // The wind direction the panel belongs to, as its caption at the bottom right, below the
+  // wall and strip sketches.
+  const char* richtungstext = bild6 ? "Windrichtung 1" : "Windrichtung 2";
+  const int unten = std::min(groesse.hoehe, kTafelhoehe) - 1;
+  text(m, rechts - m.Textbreite(richtungstext), unten - m.Texthoehe(richtungstext), richtungstext);
 
   m.Schriftgroesse(kSchriftZahl);
   const Ext e = r.e, b = r.Breite;
