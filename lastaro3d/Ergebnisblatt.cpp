@@ -269,6 +269,9 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
   for (const std::string& h : in.hinweise)
     blatt.text(qs("– ") + QString::fromStdString(h).replace(QStringLiteral("c_t"), QStringLiteral("c_{t}")));
 
+  // With the openings it depends on, before the pages of the two directions.
+  innendruckAbschnitt(blatt, z, b);
+
   // Each wind direction starts a page, so that its zone key and tables stand together.
   const Bildgroesse g1 = in.groessen[0], g2 = in.groessen[1];
   const Ansichtswerte vorne = Ansicht_einrichten(z, {g1.breite, g1.hoehe}, {g2.breite, g2.hoehe}, {false, kZoomStart});
@@ -276,7 +279,6 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
   richtungAbschnitt(blatt, in, vorne, b.W1, Richtung::W1);
   blatt.seitenumbruch();
   richtungAbschnitt(blatt, in, vorne, b.W2, Richtung::W2);
-  innendruckAbschnitt(blatt, z, b);
 
   // Both directions from the front and from the rear: above 27° the far slope of a duo-pitch
   // roof hides behind the body in one of them.
