@@ -50,7 +50,9 @@ void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const Ansichtswer
   p.save();
   p.translate(x, y);
   p.scale(faktor, faktor);
-  p.setClipRect(QRectF(0, 0, g.breite, g.hoehe));
+  // Image2 lies over Image1 on screen and writes its q_p label a little left of its own edge.
+  const double links = bild == 1 ? -40.0 : 0.0;
+  p.setClipRect(QRectF(links, 0, g.breite - links, g.hoehe));
   p.setFont(in.schrift);
   {
     wind::QtMaler echt(p, palette, 1.0);
