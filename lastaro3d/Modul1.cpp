@@ -244,6 +244,15 @@ void TForm1::gruppeStandort(QWidget* seite) {
   verfahren->addButton(BV_K1);
   BV_AV->setChecked(true);
   u800m->setChecked(true);
+
+  L_Eingabehinweise = text(seite, QString(), 12, 580, "L_Eingabehinweise");
+  L_Eingabehinweise->setWordWrap(true);
+  L_Eingabehinweise->setFixedWidth(442);
+  L_Eingabehinweise->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette warnung = L_Eingabehinweise->palette();
+  warnung.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  L_Eingabehinweise->setPalette(warnung);
+  L_Eingabehinweise->hide();
 }
 
 void TForm1::gruppeGeometrie(QWidget* seite) {
@@ -441,6 +450,15 @@ void TForm1::verbinden() {
   connect(ExpLageBox, &wind::Radiogruppe::geklickt, this, &TForm1::Bestimmung_von_ct);
   connect(u800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
   connect(o800m, &QRadioButton::clicked, this, &TForm1::Berechnung_Erhoeungsfaktor);
+
+  // After the handlers above: the caveats read the method, the zone, the terrain code, the
+  // height and the altitude factor as those have just set them.
+  for (QRadioButton* r : {BV_AV, BV_VV, BV_K1, u800m, o800m})
+    connect(r, &QRadioButton::clicked, this, &TForm1::Eingabehinweise_zeigen);
+  for (QComboBox* l : {Auswahl_WZ, Auswahl_GK_AV, Auswahl_GK_VV_WZ1, Auswahl_GK_VV_WZ23, Auswahl_GK_VV_WZ4})
+    connect(l, &QComboBox::activated, this, &TForm1::Eingabehinweise_zeigen);
+  for (QLineEdit* f : {Feld_Hoehe1, Feld_HMS, Feld_ErhF})
+    connect(f, &QLineEdit::textChanged, this, &TForm1::Eingabehinweise_zeigen);
 
   connect(Auswahl_Dach, &wind::Radiogruppe::geklickt, this, &TForm1::Anpassung_Eingabemaske);
   // Runs also when the eaves dialog clears the box.
@@ -813,6 +831,16 @@ void TForm1::Berechnen_und_Zeichnen() {
   }
   angekuendigt_ = Eingaben();
   Bilder_zeichnen();
+}
+
+void TForm1::Eingabehinweise_zeigen() {
+  if (!Attika_) return;  // start-up, before the eaves dialog exists: the defaults need none
+  const std::vector<std::string> hinweise = lastaro3d::EingabeHinweise(Eingaben(), m_);
+  QStringList zeilen;
+  for (const std::string& h : hinweise) zeilen << QString::fromStdString(h);
+  L_Eingabehinweise->setText(zeilen.join(QLatin1Char('\n')));
+  L_Eingabehinweise->adjustSize();
+  L_Eingabehinweise->setVisible(!zeilen.isEmpty());
 }
 
 void TForm1::Bilder_zeichnen() {

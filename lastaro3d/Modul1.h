@@ -143,6 +143,8 @@ class TForm1 : public QWidget {
   lastaro3d::Beiwertlage beiwertlage(lastaro3d::Richtung richtung) const;
   lastaro3d::Attikawerte Attikawerte() const;
   void Bilder_zeichnen();
+  // Shows the caveats that depend only on the inputs, or hides their line when none applies.
+  void Eingabehinweise_zeigen();
   // Image1, Image2, Image6, Image7, Image8, Image9: the result pictures in drawing order.
   std::array<QLabel*, lastaro3d::kErgebnisbilder> Ergebnisbildfelder() const;
   lastaro3d::Ergebnisgroessen Bildgroessen() const;
@@ -183,6 +185,8 @@ class TForm1 : public QWidget {
   QLineEdit* Feld_HMS = nullptr;
   QLabel* ErhoehungsF = nullptr;
   QLineEdit* Feld_ErhF = nullptr;
+  // Caveats of the site as entered, under the group in a warning colour (no message box).
+  QLabel* L_Eingabehinweise = nullptr;
   // Building.
   QGroupBox* Gebaeudegeometrie = nullptr;
   wind::Radiogruppe* Auswahl_Dach = nullptr;

@@ -540,6 +540,45 @@ class Modul1Test : public QObject {
     QCOMPARE(f->Feld_ErhF->text(), QStringLiteral("1.10"));
   }
 
+  // Caveats of the inputs alone: a line under the site group in a warning colour, following
+  // every change at once, with no message box of their own.
+  void eingabehinweiseUnterDemStandort() {
+    QLabel* zeile = f->L_Eingabehinweise;
+    auto zeigt = [&](std::initializer_list<const char*> teile) {
+      QStringList fehlt;
+      for (const char* t : teile)
+        if (!zeile->text().contains(QString::fromUtf8(t))) fehlt << QString::fromUtf8(t);
+      return zeile->isVisibleTo(f.get()) && fehlt.isEmpty() &&
+             zeile->text().count(QLatin1Char('\n')) == static_cast<int>(teile.size()) - 1;
+    };
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    QVERIFY(zeile->geometry().top() >= f->Standort->geometry().bottom());
+    QCOMPARE(zeile->palette().color(QPalette::WindowText), QColor(176, 0, 0));
+
+    anwenden(R"([["BV_VV",true],["Auswahl_WZ","Windzone IV"],["Auswahl_GK_VV_WZ4","Inseln der Nordsee"]])");
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QVERIFY(zeigt({"Inseln der Nordsee, Gebäudehöhe über 10 m"}));
+    anwenden(R"([["Feld_Hoehe1","10"]])");  // up to 10 m DIN 1055-4 covers the islands
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    anwenden(R"([["Feld_Hoehe1","10.5"]])");
+    QVERIFY(zeigt({"Inseln der Nordsee"}));
+    anwenden(R"([["Auswahl_GK_VV_WZ4","Mischprofil Küste"]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+
+    // The altitude: the method's own message stays a box, the cap a line; with the islands both lines.
+    anwenden(R"([["Auswahl_GK_VV_WZ4","Inseln der Nordsee"],["o800m",true],["Feld_HMS","1250"]])");
+    QCOMPARE(texte(nehmen()), QStringList{kHoehe});
+    QVERIFY(zeigt({"Inseln der Nordsee", "Standort 1250 m ü. NN, über 1100 m"}));
+    anwenden(R"([["BV_AV",true]])");
+    QCOMPARE(texte(nehmen()), QStringList{});
+    QVERIFY(zeigt({"Standort 1250 m ü. NN, über 1100 m"}));
+    anwenden(R"([["Feld_HMS","1100"]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    anwenden(R"([["Feld_HMS","1101"],["u800m",true]])");
+    QVERIFY(!zeile->isVisibleTo(f.get()));
+    QCOMPARE(texte(nehmen()), QStringList{});
+  }
+
   void tastenfilter() {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
