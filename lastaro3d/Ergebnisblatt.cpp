@@ -166,12 +166,15 @@ void richtungAbschnitt(wind::Blatt& blatt, const Ergebnisblattinhalt& in, const 
   blatt.tabelle(t);
   QString text = qs("w_{e} = c_{pe} · q_{p}(z_{e}) [kN/m²]; c_{pe} für A = %1 m² (12.1.1).").arg(zahl(e.Area, 1));
   if (solariEigen) {
-    QStringList dE;
-    for (int zone : {3, 4})
-      for (int k : streifen)
-        dE << qs("%1: %2").arg(QString::fromLatin1(kWandzonen[zone]), zahl(b.qpZone[zone][k], 3));
-    text += qs(" Verfahren nach Solari: q_{p} der Zonen D und E mit ihren eigenen Abklingfaktoren (von oben): ") +
-            dE.join(QStringLiteral(", ")) + qs(" kN/m².");
+    // The Solari method gives the windward and the leeward wall their own decay factors.
+    QStringList teile;
+    for (int zone : {3, 4}) {
+      QStringList werte;
+      for (int k : streifen) werte << zahl(b.qpZone[zone][k], 3);
+      teile << qs("Zone %1: %2").arg(QString::fromLatin1(kWandzonen[zone]), werte.join(QStringLiteral(" / ")));
+    }
+    text += qs(" Verfahren nach Solari, D und E mit eigenem Abklingfaktor, q_{p}(z_{e}) von oben nach unten: ") +
+            teile.join(QStringLiteral("; ")) + qs(" kN/m².");
   }
   blatt.text(text);
 
