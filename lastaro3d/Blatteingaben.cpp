@@ -23,7 +23,7 @@ QList<std::pair<QString, QString>> Blatteingaben(const Blattstand& s, const Last
   if (e.satteldach) {
     z.append({QStringLiteral("Firsthöhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
     z.append({QStringLiteral("Traufhöhe H_{T}"), zahl(e.Hoehe2, 2) + QStringLiteral(" m")});
-    z.append({QStringLiteral("Dachneigung"), zahl(e.alphaGrad, 2) + QStringLiteral("°")});
+    z.append({QStringLiteral("Dachneigung α"), zahl(e.alphaGrad, 2) + QStringLiteral("°")});
   } else {
     z.append({QStringLiteral("Höhe H"), zahl(e.Hoehe1, 2) + QStringLiteral(" m")});
     QString traufe = QStringLiteral("scharfkantig");

@@ -50,7 +50,9 @@ void bildEinsetzen(QPainter& p, const Ergebnisblattinhalt& in, const Ansichtswer
   p.save();
   p.translate(x, y);
   p.scale(faktor, faktor);
-  p.setClipRect(QRectF(0, 0, g.breite, g.hoehe));
+  // Image2 lies over Image1 on screen and writes its q_p label a little left of its own edge.
+  const double links = bild == 1 ? -40.0 : 0.0;
+  p.setClipRect(QRectF(links, 0, g.breite - links, g.hoehe));
   p.setFont(in.schrift);
   {
     wind::QtMaler echt(p, palette, 1.0);
@@ -118,7 +120,9 @@ QList<int> streifenVonOben(const Richtungswerte& w) {
   return k;
 }
 
-void richtungAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Richtungsbeiwerte& b, Richtung richtung) {
+void richtungAbschnitt(wind::Blatt& blatt, const Ergebnisblattinhalt& in, const Ansichtswerte& ansicht,
+                       const Richtungsbeiwerte& b, Richtung richtung) {
+  const Zonenlasten& z = in.zonenlasten;
   const Lasteingaben& e = z.eingaben;
   const Richtungswerte& w = richtung == Richtung::W1 ? z.W1 : z.W2;
   const bool w1 = richtung == Richtung::W1;
@@ -134,6 +138,10 @@ void richtungAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Richtungs
     if (laenge[i] > 0.0f) laengen << qs("%1 = %2 m").arg(QString::fromLatin1(kWandzonen[i]), zahl(laenge[i], 2));
   blatt.text(qs("Zonenlängen der Seitenwände ab der Luvkante: ") + laengen.join(QStringLiteral(", ")) +
              qs("; D luvseitige, E leeseitige Wand."));
+  // The zone key of this direction (Image6 or Image8 of the result page).
+  const int schluessel = w1 ? 2 : 4;
+  bildBlock(blatt, in, ansicht, schluessel, qs("Abmessungen der Lastzonen [m]"),
+            std::min(1.0, kRumpfbreite / in.groessen[schluessel].breite), false);
 
   // Walls.
   blatt.ueberschrift(qs("Wände – ") + kNorm + qs(", 12.1.2, Tab. 3; Höhenstreifen Bild 3"), 3);
@@ -158,12 +166,15 @@ void richtungAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Richtungs
   blatt.tabelle(t);
   QString text = qs("w_{e} = c_{pe} · q_{p}(z_{e}) [kN/m²]; c_{pe} für A = %1 m² (12.1.1).").arg(zahl(e.Area, 1));
   if (solariEigen) {
-    QStringList dE;
-    for (int zone : {3, 4})
-      for (int k : streifen)
-        dE << qs("%1: %2").arg(QString::fromLatin1(kWandzonen[zone]), zahl(b.qpZone[zone][k], 3));
-    text += qs(" Verfahren nach Solari: q_{p} der Zonen D und E mit ihren eigenen Abklingfaktoren (von oben): ") +
-            dE.join(QStringLiteral(", ")) + qs(" kN/m².");
+    // The Solari method gives the windward and the leeward wall their own decay factors.
+    QStringList teile;
+    for (int zone : {3, 4}) {
+      QStringList werte;
+      for (int k : streifen) werte << zahl(b.qpZone[zone][k], 3);
+      teile << qs("Zone %1: %2").arg(QString::fromLatin1(kWandzonen[zone]), werte.join(QStringLiteral(" / ")));
+    }
+    text += qs(" Verfahren nach Solari, D und E mit eigenem Abklingfaktor, q_{p}(z_{e}) von oben nach unten: ") +
+            teile.join(QStringLiteral("; ")) + qs(" kN/m².");
   }
   blatt.text(text);
 
@@ -215,10 +226,10 @@ void innendruckAbschnitt(wind::Blatt& blatt, const Zonenlasten& z, const Blattwe
   blatt.text(qs("μ = Fläche der Öffnungen im Lee und parallel zum Wind / Fläche aller Öffnungen; "
                 "w_{i} = c_{pi} · q_{p}(h)."));
   wind::Tabelle t;
-  t.spalten = {{qs("Wind auf"), 0, Qt::AlignLeft},       {qs("Öffnungen [m²]"), 0, Qt::AlignRight},
-               {qs("μ"), 0, Qt::AlignRight},              {qs("q_{p}(h) [kN/m²]"), 0, Qt::AlignRight},
-               {qs("c_{pi} (+)"), 0, Qt::AlignRight},     {qs("w_{i} (+) [kN/m²]"), 0, Qt::AlignRight},
-               {qs("c_{pi} (−)"), 0, Qt::AlignRight},     {qs("w_{i} (−) [kN/m²]"), 0, Qt::AlignRight}};
+  t.spalten = {{qs("Wind auf"), 0, Qt::AlignLeft},       {qs("Öffnungen [m²]"), 72, Qt::AlignRight},
+               {qs("μ"), 48, Qt::AlignRight},             {qs("q_{p}(h) [kN/m²]"), 78, Qt::AlignRight},
+               {qs("c_{pi} (+)"), 50, Qt::AlignRight},    {qs("w_{i} (+) [kN/m²]"), 78, Qt::AlignRight},
+               {qs("c_{pi} (−)"), 50, Qt::AlignRight},    {qs("w_{i} (−) [kN/m²]"), 78, Qt::AlignRight}};
   const float luv[4] = {e.OefGw1, e.OefGw2, e.OefTw1, e.OefTw2};
   for (int wand = 0; wand < 4; ++wand) {
     const Innendruckbeiwerte& i = b.innen[wand];
@@ -263,9 +274,16 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
   for (const std::string& h : in.hinweise)
     blatt.text(qs("– ") + QString::fromStdString(h).replace(QStringLiteral("c_t"), QStringLiteral("c_{t}")));
 
-  richtungAbschnitt(blatt, z, b.W1, Richtung::W1);
-  richtungAbschnitt(blatt, z, b.W2, Richtung::W2);
+  // With the openings it depends on, before the pages of the two directions.
   innendruckAbschnitt(blatt, z, b);
+
+  // Each wind direction starts a page, so that its zone key and tables stand together.
+  const Bildgroesse g1 = in.groessen[0], g2 = in.groessen[1];
+  const Ansichtswerte vorne = Ansicht_einrichten(z, {g1.breite, g1.hoehe}, {g2.breite, g2.hoehe}, {false, kZoomStart});
+  blatt.seitenumbruch();
+  richtungAbschnitt(blatt, in, vorne, b.W1, Richtung::W1);
+  blatt.seitenumbruch();
+  richtungAbschnitt(blatt, in, vorne, b.W2, Richtung::W2);
 
   // Both directions from the front and from the rear: above 27° the far slope of a duo-pitch
   // roof hides behind the body in one of them.
@@ -273,20 +291,13 @@ wind::Blatt ErgebnisblattErstellen(const Ergebnisblattinhalt& in) {
   blatt.ueberschrift(qs("Ansichten"));
   blatt.text(qs("Rot Druck, blau Sog, violett Druck oder Sog; Werte w_{e} in kN/m²."));
   // Two views to a page, as large as that allows.
-  const Bildgroesse g1 = in.groessen[0];
   const double mass = std::min(kRumpfbreite / g1.breite, 300.0 / g1.hoehe);
   for (bool rueck : {false, true}) {
-    const Ansichtswerte a = Ansicht_einrichten(z, {g1.breite, g1.hoehe}, {in.groessen[1].breite, in.groessen[1].hoehe},
-                                               {rueck, kZoomStart});
+    const Ansichtswerte a = Ansicht_einrichten(z, {g1.breite, g1.hoehe}, {g2.breite, g2.hoehe}, {rueck, kZoomStart});
     const QString sicht = rueck ? qs(" – Rückansicht") : qs(" – Vorderansicht");
     bildBlock(blatt, in, a, 0, qs("Windrichtung 1") + sicht, mass, true);
     bildBlock(blatt, in, a, 1, qs("Windrichtung 2") + sicht, mass, true);
   }
-  const Ansichtswerte vorne = Ansicht_einrichten(z, {g1.breite, g1.hoehe},
-                                                 {in.groessen[1].breite, in.groessen[1].hoehe}, {false, kZoomStart});
-  const double massSchluessel = kRumpfbreite / std::max(in.groessen[2].breite, in.groessen[4].breite);
-  bildBlock(blatt, in, vorne, 2, qs("Windrichtung 1 – Abmessungen der Lastzonen [m]"), std::min(1.2, massSchluessel), false);
-  bildBlock(blatt, in, vorne, 4, qs("Windrichtung 2 – Abmessungen der Lastzonen [m]"), std::min(1.2, massSchluessel), false);
   return blatt;
 }
 

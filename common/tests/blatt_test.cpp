@@ -178,3 +178,54 @@ TEST(Blatt, DruckdialogNimmtDieAntwort) {
   EXPECT_EQ(vorschau->pageCount(), b.seitenzahl());
   EXPECT_EQ(b.seitenzahl(), 2);
 }
+
+// "_{…}" in a sheet's texts is a subscript: printed lowered and smaller, never as markup; an
+// unclosed "_{" stays as typed.
+TEST(Blatt, Index) {
+  EXPECT_EQ(wind::OhneIndexzeichen(QStringLiteral("c_{pe,10} = q_{p}(z_{e})")), QStringLiteral("cpe,10 = qp(ze)"));
+  EXPECT_EQ(wind::OhneIndexzeichen(QStringLiteral("a_b, x_{1")), QStringLiteral("a_b, x_{1"));
+  if (!popplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  wind::Blatt b;
+  b.setzeKopf({QStringLiteral("Testprogramm"), QStringLiteral("Index"), QDate(2026, 1, 2), {QStringLiteral("v_{ref} im Kopf")}});
+  b.text(QStringLiteral("Beiwert c_{pe,10} im Text"));
+  wind::Tabelle t;
+  t.spalten = {{QStringLiteral("q_{p}(z_{e})"), 0, Qt::AlignRight}, {QStringLiteral("w"), 0, Qt::AlignLeft}};
+  t.zeilen << QStringList{QStringLiteral("w_{e,1}"), QStringLiteral("x")};
+  b.tabelle(t);
+  QTemporaryDir ordner;
+  const QString pdf = ordner.filePath(QStringLiteral("index.pdf"));
+  ASSERT_EQ(b.alsPdf(pdf), std::nullopt);
+  const QString text = seitentext(pdf, 1);
+  EXPECT_FALSE(text.contains(QStringLiteral("_{"))) << text.toStdString();
+  for (const char* t : {"vref im Kopf", "cpe,10 im Text", "qp(ze)", "we,1"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+
+  // The subscript sits lower and is smaller than the text it follows.
+  QImage bild(QSize(400, 100), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter p(&bild);
+  QFont f = p.font();
+  f.setPixelSize(40);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  wind::TextMitIndex(p, QRectF(0, 0, 400, 100), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("H_{HHH}"));
+  p.end();
+  // Rows of ink: the first letter alone, then the subscript to its right.
+  auto tinte = [&](int x0, int x1) {
+    int oben = 100, unten = -1;
+    for (int y = 0; y < 100; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (qGray(bild.pixel(x, y)) < 128) {
+          oben = std::min(oben, y);
+          unten = std::max(unten, y);
+        }
+    return std::pair{oben, unten};
+  };
+  const QFontMetrics m(f);
+  const int h = m.horizontalAdvance(QStringLiteral("H"));
+  const auto [o1, u1] = tinte(0, h);
+  const auto [o2, u2] = tinte(h + 1, 400);
+  EXPECT_GT(o2, o1);
+  EXPECT_GT(u2, u1);
+  EXPECT_LT(u2 - o2, u1 - o1);
+}

@@ -8,8 +8,8 @@ namespace lastaro3d {
 namespace {
 
 const char* const kHinweisAllgemein =
-    "Das vereinfachte Verfahren ist nur bis 25 m Gebäudehöhe zulässig; gerechnet wurde nach dem allgemeinen "
-    "Verfahren (DIN 1055-4, 10.3 und Anhang B).";
+    "Das vereinfachte Verfahren (DIN 1055-4, 10.2) ist nur bis 25 m Gebäudehöhe zulässig; gerechnet wurde nach dem "
+    "allgemeinen Verfahren.";
 const char* const kHinweisFlach = "Dachneigung unter 5°: das Satteldach wurde als Flachdach berechnet.";
 const char* const kHinweisSteil =
     "Dachneigung über 75°: die Beiwerte des Daches sind die für 75° (DIN 1055-4, 12.1.5, Tab. 6 endet dort).";

@@ -144,14 +144,14 @@ class ErgebnisblattTest : public QObject {
     richtungPruefen(abschnitt(text, QStringLiteral("Windrichtung 1: Anströmung"), QStringLiteral("Windrichtung 2: Anströmung")),
                     e[QStringLiteral("W1")].toObject(), satteldach, false);
     if (QTest::currentTestFailed()) return;
-    richtungPruefen(abschnitt(text, QStringLiteral("Windrichtung 2: Anströmung"), QStringLiteral("Innendruck –")),
+    richtungPruefen(abschnitt(text, QStringLiteral("Windrichtung 2: Anströmung"), QStringLiteral("Ansichten")),
                     e[QStringLiteral("W2")].toObject(), satteldach, true);
     if (QTest::currentTestFailed()) return;
 
     // Internal pressure: w_i of both cases for wind onto each wall, where openings were entered.
     const QJsonObject innen = e[QStringLiteral("Innendruck")].toObject();
     int innenZeilen = 0;
-    for (const QString& zeile : abschnitt(text, QStringLiteral("Innendruck –"), QStringLiteral("Ansichten")).split(u'\n')) {
+    for (const QString& zeile : abschnitt(text, QStringLiteral("Innendruck –"), QStringLiteral("Windrichtung 1: Anströmung")).split(u'\n')) {
       const QStringList s = spalten(zeile);
       for (int wand = 0; wand < 4; ++wand) {
         if (s.size() != 8 || s[0] != QLatin1String(kWaende[wand])) continue;

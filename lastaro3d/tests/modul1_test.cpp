@@ -810,6 +810,11 @@ class Modul1Test : public QObject {
     QTest::newRow("Attikahoehe genommen, dann abgerundet")
         << R"([["Check_Attika",true],["TAttika.RB_Attika",true],["TAttika.Feld_At_Ah","1.393"],["TAttika.RB_RT",true],
               ["Auswahl_Dach","Flachdach"],["TAttika.Feld_RT_Radius","0,62"],["TAttika.B_Attika_Ende","klick"]])";
+    QTest::newRow("Blattkopf")
+        << R"([["B_Drucken","klick"],["TBlattkopf.Feld_Titel","Halle 3, Süd"],["TBlattkopf.Feld_Bearbeiter"," A. Müller"],
+              ["TBlattkopf.B_Kopf_Schliessen","klick"],["Feld_Hoehe1","14"]])";
+    QTest::newRow("Blattkopf, Druck abgebrochen")
+        << R"([["B_Drucken","klick"],["TBlattkopf.Feld_Position","Pos. 2"],["TBlattkopf.B_Kopf_Drucken",""]])";
   }
   void projektSpeichernUndOeffnen() {
     QFETCH(QString, schritte);
