@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTableWidget>
 #include <cmath>
 
@@ -78,6 +77,10 @@ QTableWidget* gitter(QWidget* eltern, const char* name, int zeilen) {
   g->setSelectionMode(QAbstractItemView::NoSelection);
   g->setFocusPolicy(Qt::NoFocus);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setTextElideMode(Qt::ElideNone);
+  QFont schrift = g->font();
+  schrift.setPixelSize(10);
+  g->setFont(schrift);
   return g;
 }
 
@@ -137,11 +140,11 @@ void TForm1::gruppeVerfahren() {
   cb3 = benannt(new QCheckBox(QStringLiteral("ESDU 81028 1981-11"), gb1), "cb3");
   cb3->setGeometry(8, 50, 172, 20);
   for (QCheckBox* c : {cb1, cb2, cb3}) c->setChecked(true);
-  Label22 = text(GroupBox5, QStringLiteral("Berücksichtigung der in ESDU"), 12, 104, "Label22");
+  Label22 = text(GroupBox5, QStringLiteral("Berücksichtigung der in ESDU"), 12, 100, "Label22");
   RadioGroup1 = benannt(new wind::Radiogruppe(QStringLiteral("vermerkten Unsicherheiten?"),
                                               {QStringLiteral("Ja"), QStringLiteral("Nein")}, 2, GroupBox5),
                         "RadioGroup1");
-  RadioGroup1->setGeometry(8, 122, 184, 44);
+  RadioGroup1->setGeometry(8, 116, 184, 52);
 }
 
 void TForm1::gruppeSkizze() {
@@ -162,11 +165,11 @@ void TForm1::gruppeTragwerk() {
   rg2 = benannt(new wind::Radiogruppe(QString(), {QStringLiteral("dreieckige Schaftform"),
                                                   QStringLiteral("quadratische Schaftform")}, 1, g),
                 "rg2");
-  rg2->setGeometry(8, 16, 150, 48);
+  rg2->setGeometry(6, 16, 160, 48);
   rg3 = benannt(new wind::Radiogruppe(QString(), {QStringLiteral("kantige Profile"),
                                                   QStringLiteral("kreisförmige Profile")}, 1, g),
                 "rg3");
-  rg3->setGeometry(8, 68, 150, 48);
+  rg3->setGeometry(6, 68, 160, 48);
   rg3->setToolTip(kRg3Hinweis);
   const char* namen[] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
   QLabel** bilder[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
@@ -184,7 +187,7 @@ void TForm1::gruppeTragwerk() {
 
 void TForm1::gruppeSchaft(QWidget* eltern) {
   GroupBox3 = benannt(new QGroupBox(QStringLiteral("Schaftparameter"), eltern), "GroupBox3");
-  GroupBox3->setGeometry(164, 12, 295, 310);
+  GroupBox3->setGeometry(172, 12, 287, 310);
   auto* g = GroupBox3;
   int y = 18;
   auto zeile = [&](const QString& beschr, const char* name, const QString& einheit, QLabel** einheitLabel = nullptr,
@@ -228,7 +231,7 @@ void TForm1::gruppeSchaft(QWidget* eltern) {
 void TForm1::gruppeSchlankheit(QWidget* eltern) {
   GroupBox9 = benannt(new QGroupBox(QStringLiteral("Abminderungsfaktor für Schlankheit (DIN 1055-4)"), eltern),
                       "GroupBox9");
-  GroupBox9->setGeometry(164, 326, 295, 158);
+  GroupBox9->setGeometry(172, 326, 287, 158);
   auto* g = GroupBox9;
   CheckBox5 = benannt(new QCheckBox(QStringLiteral("Abminderungsfaktor berücksichtigen"), g), "CheckBox5");
   CheckBox5->setGeometry(8, 18, 270, 20);
@@ -264,7 +267,7 @@ void TForm1::gruppeSchlankheit(QWidget* eltern) {
 void TForm1::gruppeReynolds(QWidget* eltern) {
   GroupBox4 = benannt(new QGroupBox(QStringLiteral("Reynolds-Zahl auf Höhe des Tragwerksabschnitts"), eltern),
                       "GroupBox4");
-  GroupBox4->setGeometry(164, 488, 295, 128);
+  GroupBox4->setGeometry(172, 488, 287, 128);
   auto* g = GroupBox4;
   int y = 16;
   auto zeile = [&](const QString& beschr, const char* name, const QString& einheit) {
@@ -286,7 +289,7 @@ void TForm1::gruppeReynolds(QWidget* eltern) {
 
 void TForm1::gruppeAnbauten(QWidget* eltern) {
   GroupBox1 = benannt(new QGroupBox(QStringLiteral("Ein- und Anbauten"), eltern), "GroupBox1");
-  GroupBox1->setGeometry(8, 374, 150, 242);
+  GroupBox1->setGeometry(6, 374, 160, 242);
   auto* g = GroupBox1;
   const char* namen[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
   const QString texte[] = {QStringLiteral("Steigleiter"), QStringLiteral("Fahrstuhlschacht"),
@@ -302,10 +305,10 @@ void TForm1::gruppeAnbauten(QWidget* eltern) {
                                                QStringLiteral("ohne Antenne")},
                                               1, g),
                         "RadioGroup2");
-  RadioGroup2->setGeometry(8, 110, 134, 80);
+  RadioGroup2->setGeometry(8, 110, 144, 80);
   BitBtn1 = benannt(new QPushButton(QStringLiteral("Parametereingabe"), g), "BitBtn1");
   BitBtn1->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
-  BitBtn1->setGeometry(8, 200, 134, 30);
+  BitBtn1->setGeometry(8, 200, 144, 30);
 }
 
 void TForm1::gruppeErgebnisse() {
@@ -356,7 +359,6 @@ void TForm1::gruppeKnoepfe() {
   BitBtn4->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/kurzhilfe.svg")));
   BitBtn2 = knopf("BitBtn2", QStringLiteral("Programm beenden"), 206, 92);
   BitBtn2->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/beenden.svg")));
-  BitBtn3->setIcon(wind::Standardsymbol(QStyle::SP_FileIcon));
   BitBtn5->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
 }
 
@@ -424,14 +426,6 @@ void TForm1::FormCreate() {
   zelle(StringGrid1, 9, 0, QStringLiteral("180°"));
   gitterkopf(StringGrid2);
   for (int k = 0; k < kraftbeiwerte::kRichtungen; ++k) zelle(StringGrid2, 2 + k, 0, QString::number(k));
-}
-
-void TForm1::showEvent(QShowEvent* ereignis) {
-  QWidget::showEvent(ereignis);
-  if (!ereignis->spontaneous() && !gezeigt_) {
-    gezeigt_ = true;
-    FormShow();
-  }
 }
 
 void TForm1::FormShow() {
@@ -616,7 +610,13 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
   ereignis->accept();
 }
 
-std::unique_ptr<TForm1> ErstelleKraftbeiwerte() { return std::make_unique<TForm1>(); }
+// The start-up computations of the shown window run as the window is made, so that a project
+// replayed without a window starts from the same values as one typed into the shown window.
+std::unique_ptr<TForm1> ErstelleKraftbeiwerte() {
+  auto f = std::make_unique<TForm1>();
+  f->FormShow();
+  return f;
+}
 
 namespace {
 // A value beyond the range of Single (from an absurdly long number text) has no JSON number.

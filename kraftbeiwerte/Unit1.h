@@ -62,6 +62,7 @@ class TForm1 : public QWidget {
 
   // Handlers.
   void FormCreate();
+  // The ancillaries' five computations on the current inputs, then a repaint.
   void FormShow();
   void cb1Click();
   void cb2Click();
@@ -89,7 +90,6 @@ class TForm1 : public QWidget {
   float Eingabewert = 0;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
 
  private:
@@ -118,7 +118,6 @@ class TForm1 : public QWidget {
 
   kraftbeiwerte::Auswertung ergebnis_;
   bool angefordert_ = false;
-  bool gezeigt_ = false;
   QMap<QString, QVariant> startstand_;
   TForm4* Form4_ = nullptr;
 
