@@ -11,8 +11,13 @@ namespace {
 
 using LD = long double;
 
-// Storing an extended intermediate as Single.
-float S(LD wert) { return wind::Single(static_cast<double>(wert)); }
+// Storing an extended intermediate as Single. A value beyond Single's range (only from absurd
+// inputs such as a 40-digit width) is stored as 0, so no NaN or infinity reaches a field or
+// the main window's evaluation.
+float S(LD wert) {
+  const float f = wind::Single(static_cast<double>(wert));
+  return std::isfinite(f) ? f : 0.0f;
+}
 
 // A quotient whose divisor may be 0 for inputs not yet checked (a field is checked on
 // leaving it, a computation may run before): 0 instead of a division by zero.
