@@ -223,6 +223,7 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
     zweiterSchacht_ << eingabe(*f, name, beschriftung, {}, start, start.isEmpty()).first << *f;
   }
   for (QWidget* w : zweiterSchacht_) w->hide();
+  GroupBox5->setVisible(hauptwerte().antennenwahl != 2);
 
   neueGruppe(GroupBox4, "GroupBox4", QStringLiteral("Kabeltrasse"), 456, 274, 262);
   eingabe(Edit15, "Edit15", QStringLiteral("Anzahl der Kabel"), eins, QStringLiteral("10"));
