@@ -67,13 +67,13 @@ QPixmap skizze(int bauteil) {
     case 1: {  // ladder in elevation: two stiles, rungs at spacing L
       p.setPen(kante);
       p.setBrush(bauteilfarbe);
-      p.drawRect(QRectF(22, 8, 8, 96));
-      p.drawRect(QRectF(70, 8, 8, 96));
-      for (int y = 20; y < 104; y += 24) p.drawRect(QRectF(30, y, 40, 6));
+      p.drawRect(QRectF(22, 16, 8, 88));
+      p.drawRect(QRectF(70, 16, 8, 88));
+      for (int y = 26; y < 104; y += 24) p.drawRect(QRectF(30, y, 40, 6));
       massLinie({22, 112}, {78, 112}, QStringLiteral("B"), {46, 110});
-      massLinie({88, 23}, {88, 47}, QStringLiteral("L"), {91, 39});
-      massLinie({12, 44}, {12, 50}, QStringLiteral("d"), {2, 51});
-      p.drawText(QPointF(21, 7), QStringLiteral("s"));
+      massLinie({88, 29}, {88, 53}, QStringLiteral("L"), {91, 45});
+      massLinie({12, 50}, {12, 56}, QStringLiteral("d"), {3, 47});
+      massLinie({22, 9}, {30, 9}, QStringLiteral("s"), {34, 12});
       break;
     }
     case 2: {  // lift shaft in plan: square with rounded corners
@@ -98,7 +98,7 @@ QPixmap skizze(int bauteil) {
       massLinie({14, 96}, {36, 96}, QStringLiteral("b1"), {17, 112});
       massLinie({6, 10}, {6, 86}, QStringLiteral("d1"), {17, 50});
       massLinie({48, 96}, {92, 96}, QStringLiteral("b2"), {63, 112});
-      massLinie({96, 58}, {96, 86}, QStringLiteral("d2"), {66, 52});
+      massLinie({95, 58}, {95, 86}, QStringLiteral("d2"), {63, 52});
       break;
     }
     default: {  // antenna: face of width b, depth t
@@ -125,19 +125,21 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
   setFixedSize(904, 682);
 
   int zeile = 0;  // row of the group being filled
+  int feldX = kFeldX;
   QWidget* gruppe = nullptr;
   auto neueGruppe = [&](QGroupBox*& g, const char* name, const QString& titel, int x, int y, int hoehe) {
     g = benannt(new QGroupBox(titel, this), name);
     g->setGeometry(x, y, 440, hoehe);
     gruppe = g;
     zeile = 0;
+    feldX = kFeldX;
   };
   auto y = [&] { return 22 + zeile * kZeile; };
   // One row: label, field with the key filter, unit (empty: the unit is in the label).
   auto eingabe = [&](QLineEdit*& f, const char* name, const QString& beschriftung, const QString& einheit,
                      const QString& start, bool nurLesen = false) {
     QLabel* l = wind::text(gruppe, beschriftung, 10, y() + 3);
-    f = wind::feld(gruppe, name, start, kFeldX, y());
+    f = wind::feld(gruppe, name, start, feldX, y());
     f->setReadOnly(nurLesen);
     wind::Eingabepruefung::installieren(f);
     QLabel* e = einheit.isEmpty() ? nullptr : wind::text(gruppe, einheit, kEinheitX, y() + 3);
@@ -150,7 +152,7 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
     c = benannt(new QComboBox(gruppe), name);
     c->addItems(eintraege);
     c->setCurrentText(start);
-    c->setGeometry(kFeldX, y(), 92, 22);
+    c->setGeometry(feldX, y(), 104, 22);
     ++zeile;
     return l;
   };
@@ -184,7 +186,8 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
 
   neueGruppe(GroupBox5, "GroupBox5", QStringLiteral("Antenne"), 8, 386, 256);
   GroupBox5->setToolTip(kHinweisAntenne);
-  bild(Image4, "Image4", 4, 22);
+  feldX = 262;  // the antenna's labels carry their units and are longer
+  bild(Image4, "Image4", 4, 128);
   QLabel* form = liste(ComboBox3, "ComboBox3", QStringLiteral("Antennenform"),
                        {QStringLiteral("quadratisch"), QStringLiteral("kreisfoemig")}, QStringLiteral("quadratisch"));
   QLabel* ausrichtung = liste(ComboBox4, "ComboBox4", QStringLiteral("Ausrichtung bzgl. 0°"), querLaengs,
@@ -223,6 +226,7 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
     zweiterSchacht_ << eingabe(*f, name, beschriftung, {}, start, start.isEmpty()).first << *f;
   }
   for (QWidget* w : zweiterSchacht_) w->hide();
+  GroupBox5->setVisible(hauptwerte().antennenwahl != 2);
 
   neueGruppe(GroupBox4, "GroupBox4", QStringLiteral("Kabeltrasse"), 456, 274, 262);
   eingabe(Edit15, "Edit15", QStringLiteral("Anzahl der Kabel"), eins, QStringLiteral("10"));
