@@ -123,6 +123,8 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   Form4_ = new TForm4(this);
   Form4_->setHauptwerte([this] { return Hauptwerte(); });
   connect(Form4_, &TForm4::neuBewerten, this, &TForm1::Neuberechnung_anfordern);
+  // The antenna group of the ancillaries window follows the antenna choice from the start.
+  Form4_->Antennenwahl(RadioGroup2->itemIndex());
   startstand_ = eingabestand();
 }
 

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using wind::Meldungsdienst::nehmen;
 
 namespace {
@@ -283,6 +285,153 @@ class Unit1Test : public QObject {
     QVERIFY(!sichtbar(f->GroupBox9));
     anwenden(f.get(), R"([["cb1", true]])");
     QVERIFY(sichtbar(f->GroupBox9));
+  }
+
+  // The component boxes and the antenna choice govern the groups of the ancillaries window.
+  void anbautenfenster() {
+    TForm4* a = f->form4();
+    QGroupBox* gruppen[] = {a->GroupBox1, a->GroupBox2, a->GroupBox3, a->GroupBox4};
+    QCheckBox* boxen[] = {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4};
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY(!gruppen[i]->isHidden());
+      boxen[i]->click();
+      QVERIFY2(gruppen[i]->isHidden(), qPrintable(gruppen[i]->objectName()));
+      boxen[i]->click();
+      QVERIFY(!gruppen[i]->isHidden());
+    }
+    QVERIFY(a->GroupBox5->isHidden());
+    anwenden(f.get(), R"([["RadioGroup2", "Einzelantenne"]])");
+    QVERIFY(!a->GroupBox5->isHidden() && !a->ComboBox4->isHidden() && !a->Edit20->isHidden());
+    anwenden(f.get(), R"([["RadioGroup2", "Flächenantennen"]])");
+    QVERIFY(!a->GroupBox5->isHidden() && a->ComboBox4->isHidden() && a->Edit20->isHidden());
+    anwenden(f.get(), R"([["RadioGroup2", "ohne Antenne"]])");
+    QVERIFY(a->GroupBox5->isHidden());
+    anwenden(f.get(), R"([["BitBtn1", "klick"]])");
+    QVERIFY(a->isVisible());
+  }
+
+  // A message of the evaluation comes once per change: repainting the window evaluates
+  // nothing, and requests made together are served by one evaluation.
+  void keineMeldungsschleife() {
+    const QString leiter = QString::fromUtf8(kraftbeiwerte::kLeiterVoelligkeit);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    // Only DIN V 4131: one run of the ladder's computation per evaluation.
+    anwenden(f.get(), R"([["cb2", false], ["cb3", false], ["BitBtn1", "klick"]])");
+    QCoreApplication::processEvents();
+    nehmen();
+    // Stiles wider than half the ladder: the computed solidity exceeds 1.
+    anwenden(f.get(), R"([["TForm4.Edit5", "0.3"]])");
+    QCOMPARE(texte(nehmen()), QStringList{leiter});  // the field's own computation
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), QStringList{leiter});  // the one evaluation after it
+    f->repaint();
+    f->update();
+    QTest::qWait(50);
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(f->form4()->Edit4->text(), QStringLiteral("1.00"));
+
+    f->cb2->click();
+    f->cb2->click();
+    f->CheckBox2->click();
+    QVERIFY(nehmen().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), QStringList{leiter});
+    QCoreApplication::processEvents();
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // Saved steps replayed in a fresh window give the same window and the same results.
+  void projektRundreise_data() {
+    QTest::addColumn<QString>("schritte");
+    QTest::newRow("Schaft") << R"([["Edit9", "4"], ["Edit10", "6.5"], ["Edit2", "0.25"], ["Edit6", "0.12"],
+        ["Edit7", "0.7"], ["ComboBox1", "K-Fachwerk"], ["rg2", "dreieckige Schaftform"], ["RadioGroup1", "Nein"]])";
+    QTest::newRow("verborgene Felder") << R"([["rg3", "kreisförmige Profile"], ["Edit13", "0.9"], ["Edit15", "1.3"],
+        ["Edit17", "2"], ["CheckBox5", true], ["Edit3", "120"], ["Edit22", "2.5"], ["CheckBox5", false],
+        ["rg3", "kantige Profile"], ["Edit8", "5"]])";
+    // Hidden Reynolds group with circular members: left so by the last click on cb1.
+    QTest::newRow("Reihenfolge der Klicks") << R"([["cb3", false], ["cb1", false], ["rg3", "kreisförmige Profile"],
+        ["cb1", true], ["cb1", false], ["cb3", true], ["cb2", false]])";
+    QTest::newRow("Reynolds-Einheit ohne ESDU") << R"([["rg3", "kreisförmige Profile"], ["cb3", false]])";
+    QTest::newRow("Anbauten") << R"([["CheckBox2", false], ["RadioGroup2", "Einzelantenne"], ["BitBtn1", "klick"],
+        ["TForm4.Edit2", "0.5"], ["TForm4.Edit19", "0.8"], ["TForm4.ComboBox3", "kreisfoemig"],
+        ["TForm4.CheckBox1", true], ["TForm4.Edit8", "0.5"], ["TForm4.Edit15", "3"], ["TForm4.BitBtn1", "klick"],
+        ["RadioGroup2", "Flächenantennen"], ["Edit9", "0.45"]])";
+    QTest::newRow("Anbaufenster offen") << R"([["BitBtn1", "klick"], ["TForm4.Edit10", "0.6"]])";
+  }
+  void projektRundreise() {
+    QFETCH(QString, schritte);
+    anwenden(f.get(), schritte.toUtf8().constData());
+    const QList<wind::Schritt> gespeichert = f->Projektschritte();
+    auto g = ErstelleKraftbeiwerte();
+    const auto fehler =
+        wind::Projekttreiber(fenster(g.get())).abspielen({QStringLiteral("Kraftbeiwerte"), 1, gespeichert, {}}, {});
+    QVERIFY2(!fehler, qPrintable(fehler ? fehler->satz() : QString()));
+    f->Auswerten();
+    g->Auswerten();
+    const QJsonObject vorher = wind::Projekttreiber(fenster(f.get())).fensterZustand();
+    const QJsonObject nachher = wind::Projekttreiber(fenster(g.get())).fensterZustand();
+    for (const QString& fname : vorher.keys())
+      for (const QString& sname : vorher[fname].toObject().keys())
+        QVERIFY2(vorher[fname][sname] == nachher[fname][sname],
+                 qPrintable(fname + "." + sname + ": " +
+                            QJsonDocument(vorher[fname][sname].toObject()).toJson(QJsonDocument::Compact) + " / " +
+                            QJsonDocument(nachher[fname][sname].toObject()).toJson(QJsonDocument::Compact)));
+    QCOMPARE(g->Ergebnisse(), f->Ergebnisse());
+    // Saving the replayed window gives the same steps.
+    QCOMPARE(g->Projektschritte().size(), gespeichert.size());
+  }
+
+  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects member by
+  // member (only the members the fixture names).
+  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
+    if (soll.isObject()) {
+      const QJsonObject o = soll.toObject();
+      for (auto it = o.begin(); it != o.end(); ++it)
+        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
+    } else if (soll.isArray()) {
+      if (ist != soll) abw << pfad;
+    } else if (soll.isString() || soll.isBool()) {
+      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toVariant().toString(), soll.toVariant().toString());
+    } else {
+      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
+      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
+        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
+    }
+  }
+
+  // The built program, end to end: every fixture in projekte/ against its expected values.
+  void rechnenOhneFenster_data() {
+    QTest::addColumn<QString>("projekt");
+    for (const QFileInfo& d : QDir(QStringLiteral(KRAFTBEIWERTE_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
+      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
+      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
+    }
+  }
+  void rechnenOhneFenster() {
+    QFETCH(QString, projekt);
+    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
+    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
+    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
+    QProcess p;
+    p.start(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), projekt});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
+    if (p.exitCode() != 0) {
+      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
+      QVERIFY(!fehler.contains(QLatin1Char('\n')));
+      QVERIFY(p.readAllStandardOutput().isEmpty());
+      return;
+    }
+    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QStringList abweichungen;
+    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
+               aus[QStringLiteral("ergebnisse")], abweichungen);
+    vergleiche(QStringLiteral("fenster"), erwartet.value(QStringLiteral("fenster")), aus[QStringLiteral("fenster")],
+               abweichungen);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
+    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
   }
 
   void kurzhilfeOhneDatei() {
