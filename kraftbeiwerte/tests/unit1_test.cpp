@@ -1,6 +1,7 @@
 // Kraftbeiwerte's main window driven as a person would: keys, clicks, focus; project files and
 // the built program's --calc.
 #include "Eingaben.h"
+#include "Hilfe.h"
 #include "Kraftbeiwerte.h"
 #include "Meldungen.h"
 #include "Programmrahmen.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 #include <cmath>
@@ -437,6 +439,22 @@ class Unit1Test : public QObject {
   void kurzhilfeOhneDatei() {
     f->BitBtn4->click();
     QCOMPARE(texte(nehmen()), QStringList{kHilfeFehler});
+  }
+
+  void kurzhilfeImArbeitsordner() {
+    QFile hilfe(QDir(ordner.path()).filePath(QStringLiteral("Kraftbeiwerte.pdf")));
+    QVERIFY(hilfe.open(QIODevice::WriteOnly));
+    hilfe.close();
+    QUrl geoeffnet;
+    wind::HilfeAnzeigerSetzen([&](const QUrl& url) {
+      geoeffnet = url;
+      return true;
+    });
+    f->BitBtn4->click();
+    wind::HilfeAnzeigerSetzen({});
+    hilfe.remove();
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(geoeffnet, QUrl::fromLocalFile(QFileInfo(hilfe).absoluteFilePath()));
   }
 
   void programmBeenden() {
