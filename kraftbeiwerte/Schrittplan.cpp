@@ -20,15 +20,17 @@ namespace {
 // The ancillaries' inputs in the order a person fills them in: a width before what is checked
 // against it, the lift shaft's solidity before its radius.
 const char* const kForm4Folge[] = {
-    "Edit2",  "Edit3",     "Edit5",     "Edit1",  "ComboBox1", "ComboBox5", "Edit6",     "Edit10",
-    "Edit7",  "Edit11",    "Edit12",    "Edit8",  "Edit9",     "Edit15",    "Edit16",    "Edit17",
-    "Edit32", "ComboBox2", "ComboBox7", "Edit18", "Edit19",    "Edit23",    "Edit20",    "Edit21",
-    "Edit22", "ComboBox3", "ComboBox4"};
+    "Edit5",  "Edit1",     "ComboBox1", "ComboBox5", "Edit6",  "Edit10",    "Edit7",     "Edit11",
+    "Edit12", "Edit8",     "Edit9",     "Edit15",    "Edit16", "Edit17",    "Edit32",    "ComboBox2",
+    "ComboBox7", "Edit18", "Edit19",    "Edit23",    "Edit20", "Edit21",    "Edit22",    "ComboBox3",
+    "ComboBox4"};
 // Ancillary widths that are checked against the shaft's outer dimension.
 const char* const kForm4Breiten[] = {"Edit2", "Edit6", "Edit11", "Edit12", "Edit8", "Edit9"};
 const char* const kForm4Antenne[] = {"Edit18", "Edit19", "Edit23", "Edit20", "Edit21", "Edit22", "ComboBox3", "ComboBox4"};
 
 QString name4(const char* n) { return QStringLiteral("TForm4.") + QLatin1String(n); }
+
+double zahl(const QVariant& text) { return wind::ZahlLesen(text.toString().toStdString()); }
 
 // The inputs of one window by name: field texts, selected items, tick states.
 void stand(QWidget* fenster, const QString& vorsatz, QMap<QString, QVariant>& m) {
@@ -79,14 +81,27 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
   tippe(QStringLiteral("RadioGroup1"));
   tippe(QStringLiteral("rg2"));
 
+  // The ladder's stiles and rungs are checked against its width and rung spacing when they are
+  // typed, not when those change later: where they no longer fit, the width and spacing are
+  // typed larger first and their own values after.
+  const double stiel = zahl(jetzt.value(name4("Edit5"))), sprosse = zahl(jetzt.value(name4("Edit1")));
+  const QString leiterbreiteVorher = stiel >= zahl(jetzt.value(name4("Edit2")))
+                                         ? QString::fromStdString(wind::FormatMuster(stiel + 1.0, "0.000"))
+                                         : QString();
+  const QString sprossenabstandVorher = sprosse >= zahl(jetzt.value(name4("Edit3")))
+                                            ? QString::fromStdString(wind::FormatMuster(sprosse + 1.0, "0.000"))
+                                            : QString();
+
   // The shaft: a larger outer dimension first when an ancillary is wider than the final one,
   // so that the ancillaries' widths pass their check.
-  const double b = wind::ZahlLesen(jetzt.value(QStringLiteral("Edit9")).toString().toStdString());
+  const double b = zahl(jetzt.value(QStringLiteral("Edit9")));
   QString breitestes;
   double breite = b;
-  for (const char* n : kForm4Breiten) {
-    const QString t = jetzt.value(name4(n)).toString();
-    if (const double w = wind::ZahlLesen(t.toStdString()); w > breite) {
+  QStringList breiten;
+  for (const char* n : kForm4Breiten) breiten << jetzt.value(name4(n)).toString();
+  breiten << leiterbreiteVorher;
+  for (const QString& t : breiten) {
+    if (const double w = zahl(t); !t.isEmpty() && w > breite) {
       breite = w;
       breitestes = t;
     }
@@ -122,7 +137,20 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
     bool antenne = false;
     for (const char* n : kForm4Antenne) antenne = antenne || anders(name4(n));
     if (antenne) setze(QStringLiteral("RadioGroup2"), QStringLiteral("Einzelantenne"));
-    QStringList getippt;
+    // A corner radius stays below full solidity only where DIN V 4131 did not reset it: with
+    // that method unticked, or behind the solidity below 0.1 at which the lift shaft's
+    // computation ends first (its solidity is typed before the radius).
+    const double fahrstuhlPhi = zahl(jetzt.value(name4("Edit10")));
+    if (zahl(jetzt.value(name4("Edit7"))) > 0 && fahrstuhlPhi < 1 && fahrstuhlPhi >= 0.1)
+    {
+      gitterGeklickt = gitterGeklickt || replay.value(QStringLiteral("cb1")).toBool();
+      setze(QStringLiteral("cb1"), false);
+    }
+    QStringList getippt{name4("Edit2"), name4("Edit3")};
+    if (!leiterbreiteVorher.isEmpty()) klick(name4("Edit2"), leiterbreiteVorher);
+    else tippe(name4("Edit2"));
+    if (!sprossenabstandVorher.isEmpty()) klick(name4("Edit3"), sprossenabstandVorher);
+    else tippe(name4("Edit3"));
     for (const char* n : kForm4Folge) {
       const QString voll = name4(n);
       getippt << voll;
@@ -130,6 +158,10 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
           (anders(name4("Edit8")) || anders(name4("Edit9"))))
         setze(name4("CheckBox1"), true);
       tippe(voll);
+      if (QLatin1String(n) == QLatin1String("Edit1")) {
+        if (!leiterbreiteVorher.isEmpty()) klick(name4("Edit2"), jetzt.value(name4("Edit2")));
+        if (!sprossenabstandVorher.isEmpty()) klick(name4("Edit3"), jetzt.value(name4("Edit3")));
+      }
     }
     for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
       if (it.key().startsWith(QStringLiteral("TForm4.")) && !getippt.contains(it.key()) &&

@@ -384,6 +384,101 @@ class Unit1Test : public QObject {
     QCOMPARE(g->Projektschritte().size(), gespeichert.size());
   }
 
+  // Random sequences of valid steps, saved and replayed, give the same windows and results.
+  void zufaelligeSchritteWiederholen() {
+    const QStringList kZahlen = {"0.5", "1.2", "2", "3.3", "0.05", "0.3", "7", "0.001", "12"};
+    struct Ziel {
+      const char* name;
+      QStringList werte;  // empty: a tick box (toggled)
+    };
+    const QList<Ziel> ziele = {
+        {"cb1", {}}, {"cb2", {}}, {"cb3", {}}, {"CheckBox5", {}}, {"CheckBox1", {}}, {"CheckBox2", {}},
+        {"CheckBox3", {}}, {"CheckBox4", {}}, {"TForm4.CheckBox1", {}},
+        {"rg2", {"dreieckige Schaftform", "quadratische Schaftform"}},
+        {"rg3", {"kantige Profile", "kreisförmige Profile"}},
+        {"RadioGroup1", {"Ja", "Nein"}},
+        {"RadioGroup2", {"Einzelantenne", "Flächenantennen", "ohne Antenne"}},
+        {"ComboBox1", {"Z-Fachwerk", "Rautenfachwerk", "Sternfachwerk", "Kreuzfachwerk", "K-Fachwerk"}},
+        {"BitBtn1", {"klick"}}, {"TForm4.BitBtn1", {"klick"}},
+        {"TForm4.ComboBox1", {"quer", "laengs"}}, {"TForm4.ComboBox3", {"quadratisch", "kreisfoemig"}},
+        {"Edit9", kZahlen}, {"Edit10", kZahlen}, {"Edit2", kZahlen}, {"Edit5", kZahlen}, {"Edit6", kZahlen},
+        {"Edit7", kZahlen}, {"Edit8", kZahlen}, {"Edit17", kZahlen}, {"Edit3", kZahlen}, {"Edit22", kZahlen},
+        {"Edit13", kZahlen}, {"Edit15", kZahlen}, {"TForm4.Edit2", kZahlen}, {"TForm4.Edit5", kZahlen},
+        {"TForm4.Edit6", kZahlen}, {"TForm4.Edit7", kZahlen}, {"TForm4.Edit10", kZahlen},
+        {"TForm4.Edit11", kZahlen}, {"TForm4.Edit8", kZahlen}, {"TForm4.Edit16", kZahlen},
+        {"TForm4.Edit19", kZahlen}, {"TForm4.Edit20", kZahlen}};
+    quint32 zustand = 20261213u;
+    auto zufall = [&](int n) {
+      zustand = zustand * 1664525u + 1013904223u;
+      return static_cast<int>((zustand >> 8) % static_cast<quint32>(n));
+    };
+    for (int lauf = 0; lauf < 150; ++lauf) {
+      auto a = ErstelleKraftbeiwerte();
+      wind::Projekttreiber treiber(fenster(a.get()));
+      QStringList protokoll;
+      for (int i = 0; i < 24; ++i) {
+        const Ziel& z = ziele[zufall(static_cast<int>(ziele.size()))];
+        QString problem;
+        QWidget* w = treiber.finden(QLatin1String(z.name), &problem);
+        if (!w || !treiber.angezeigt(w) || !w->isEnabled()) continue;
+        QJsonValue wert;
+        if (z.werte.isEmpty())
+          wert = !qobject_cast<QCheckBox*>(w)->isChecked();
+        else
+          wert = z.werte[zufall(static_cast<int>(z.werte.size()))];
+        protokoll << QStringLiteral("%1=%2").arg(QLatin1String(z.name), wert.toVariant().toString());
+        QVERIFY2(!treiber.anwenden({QLatin1String(z.name), wert}), qPrintable(protokoll.join(' ')));
+      }
+      nehmen();
+      const QList<wind::Schritt> gespeichert = a->Projektschritte();
+      auto b = ErstelleKraftbeiwerte();
+      const auto fehler = wind::Projekttreiber(fenster(b.get())).abspielen({QStringLiteral("Kraftbeiwerte"), 1, gespeichert, {}}, {});
+      QVERIFY2(!fehler, qPrintable(protokoll.join(' ') + " | " + (fehler ? fehler->satz() : QString())));
+      a->Auswerten();
+      b->Auswerten();
+      nehmen();
+      const QJsonObject vorher = wind::Projekttreiber(fenster(a.get())).fensterZustand();
+      const QJsonObject nachher = wind::Projekttreiber(fenster(b.get())).fensterZustand();
+      // With no method ticked nothing recomputes the ancillaries: their shown areas are those
+      // of whatever inputs they last ran with.
+      const bool gerechnet = a->cb1->isChecked() || a->cb2->isChecked() || a->cb3->isChecked();
+      for (const QString& fname : vorher.keys())
+        for (const QString& sname : vorher[fname].toObject().keys()) {
+          const auto* feld = a->form4()->findChild<QLineEdit*>(sname);
+          if (fname == QStringLiteral("TForm4") && !gerechnet && feld && feld->isReadOnly()) continue;
+          QVERIFY2(vorher[fname][sname] == nachher[fname][sname],
+                   qPrintable(protokoll.join(' ') + " | " + fname + "." + sname + ": " +
+                              QJsonDocument(vorher[fname][sname].toObject()).toJson(QJsonDocument::Compact) + " / " +
+                              QJsonDocument(nachher[fname][sname].toObject()).toJson(QJsonDocument::Compact)));
+        }
+      // The ancillaries' values of a method or component that is not ticked keep what an
+      // earlier computation left, which the inputs alone do not tell; the others follow them.
+      const QJsonObject ea = a->Ergebnisse(), eb = b->Ergebnisse();
+      for (const QString& k : ea.keys())
+        if (k != QStringLiteral("Anbauten")) QCOMPARE(eb[k], ea[k]);
+      const QJsonObject anbA = ea[QStringLiteral("Anbauten")].toObject(), anbB = eb[QStringLiteral("Anbauten")].toObject();
+      for (const QString& k : anbA.keys())
+        if (aktuell(a.get(), k)) QVERIFY2(anbA[k] == anbB[k], qPrintable(protokoll.join(' ') + " | " + k));
+    }
+  }
+
+  // Whether the ancillaries' value `name` is computed from the current inputs of `w`.
+  static bool aktuell(TForm1* w, const QString& name) {
+    if (name == QStringLiteral("A_Leiter")) return true;
+    const bool methode = name.endsWith(QStringLiteral("DIN4131"))  ? w->cb1->isChecked()
+                         : name.endsWith(QStringLiteral("EN1993")) ? w->cb2->isChecked()
+                                                                   : w->cb3->isChecked();
+    bool bauteil = false;
+    if (name.contains(QStringLiteral("Leiter"))) bauteil = w->CheckBox1->isChecked();
+    else if (name.contains(QStringLiteral("Fahrstuhl")))
+      // Below a solidity of 0.1 the lift shaft's computation ends before writing anything.
+      bauteil = w->CheckBox2->isChecked() && !(w->cb1->isChecked() && wind::lies(w->form4()->Edit10) < 0.1);
+    else if (name.contains(QStringLiteral("Kabelschacht"))) bauteil = w->CheckBox3->isChecked();
+    else if (name.contains(QStringLiteral("Kabel"))) bauteil = w->CheckBox4->isChecked();
+    else if (name.contains(QStringLiteral("Antenne"))) bauteil = w->RadioGroup2->itemIndex() == 0;
+    return methode && bauteil;
+  }
+
   // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects member by
   // member (only the members the fixture names).
   static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
