@@ -384,6 +384,44 @@ class Unit1Test : public QObject {
     QCOMPARE(g->Projektschritte().size(), gespeichert.size());
   }
 
+  // Through the window's project buttons: saved, opened into a fresh window; an unusable file
+  // is reported in one sentence and leaves the window as it was.
+  void projektdateiImFenster() {
+    wind::Projektsteuerung quelle(kraftbeiwerte::Programm());
+    auto* a = static_cast<TForm1*>(quelle.hauptfenster());
+    anwenden(a, R"([["Edit10", "4.5"], ["cb2", false], ["BitBtn1", "klick"], ["TForm4.Edit6", "1.1"]])");
+    const QString pfad = ordner.filePath(QStringLiteral("projekt.json"));
+    wind::Projekttreiber(fenster(a)).anwenden({QStringLiteral("B_Projekt_speichern"), pfad});
+    QVERIFY(QFileInfo::exists(pfad));
+    nehmen();
+
+    wind::Projektsteuerung ziel(kraftbeiwerte::Programm());
+    wind::Projekttreiber(fenster(static_cast<TForm1*>(ziel.hauptfenster())))
+        .anwenden({QStringLiteral("B_Projekt_oeffnen"), pfad});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* b = static_cast<TForm1*>(ziel.hauptfenster());
+    QVERIFY(b != nullptr);
+    QCOMPARE(b->Edit10->text(), QStringLiteral("4.5"));
+    QCOMPARE(b->form4()->Edit6->text(), QStringLiteral("1.1"));
+    a->Auswerten();
+    b->Auswerten();
+    QCOMPARE(b->Ergebnisse(), a->Ergebnisse());
+    nehmen();
+
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.json"));
+    QFile d(kaputt);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(R"({"programm": "Kraftbeiwerte", "version": 1, "eingaben": [["Edit10", "3"], ["cb9", true]]})");
+    d.close();
+    QVERIFY(!ziel.oeffnen(kaputt));
+    QCOMPARE(ziel.hauptfenster(), b);
+    QCOMPARE(b->Edit10->text(), QStringLiteral("4.5"));
+    const QStringList meldungen = texte(nehmen());
+    QCOMPARE(meldungen.size(), 1);
+    QVERIFY2(meldungen[0].contains(QStringLiteral("kaputt.json")) && meldungen[0].contains(QStringLiteral("cb9")),
+             qPrintable(meldungen[0]));
+  }
+
   // Random sequences of valid steps, saved and replayed, give the same windows and results.
   void zufaelligeSchritteWiederholen() {
     const QStringList kZahlen = {"0.5", "1.2", "2", "3.3", "0.05", "0.3", "7", "0.001", "12"};
