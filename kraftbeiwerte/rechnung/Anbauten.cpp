@@ -268,7 +268,7 @@ AntennenAnzeige Antenne(const Hauptwerte& h, const AntennenEingaben& e, Anbauwer
     w.cfA_Antenne_front_EN1993 = cfA_front;
     w.cfA_Antenne_seitlich_EN1993 = cfA_seite;
   }
-  if (h.esdu) w.cf_Antenne_ESDU = e.cfFront;
+  if (h.esdu) w.cf_Antenne_ESDU = S(e.cfFront);
   return a;
 }
 

@@ -292,7 +292,7 @@ TEST(Anbauten, GeschriebenNurFuerAngekreuzteVerfahrenUndBauteile) {
   };
   const Rechnung kabel = [](const Hauptwerte& h, Anbauwerte& w) { Kabel(h, KabelEingaben{}, w); };
   const Rechnung antenne = [](const Hauptwerte& h, Anbauwerte& w) { Antenne(h, AntennenEingaben{}, w); };
-  auto mit = [](std::function<void(Hauptwerte&)> aendern) {
+  auto mit = [](const std::function<void(Hauptwerte&)>& aendern) {
     Hauptwerte h;
     h.antennenwahl = 0;
     aendern(h);

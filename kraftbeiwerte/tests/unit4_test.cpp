@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using kraftbeiwerte::Hauptwerte;
@@ -303,6 +304,40 @@ class Unit4Test : public QObject {
     QVERIFY(f->Edit18->isVisible() && f->Edit19->isVisible() && f->Edit31->isVisible());
     f->Antennenwahl(2);
     QVERIFY(f->GroupBox5->isHidden());
+  }
+
+  // Texts the key filter lets through, in every input field at once: no NaN or infinity in a
+  // field or a result, whatever the ticked methods.
+  void ungewoehnlicheTexte_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("point") << ".";
+    QTest::newRow("points") << "1.2.3";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("beyond Single") << QString(45, QLatin1Char('9'));
+    QTest::newRow("tiny") << "0." + QString(50, QLatin1Char('0')) + "1";
+  }
+  void ungewoehnlicheTexte() {
+    QFETCH(QString, text);
+    h.antennenwahl = 0;
+    const QList<QLineEdit*> felder = f->findChildren<QLineEdit*>();
+    for (QLineEdit* e : felder)
+      if (!e->isReadOnly()) e->setText(text);
+    f->CheckBox1->setChecked(true);
+    for (bool ja : {true, false}) {
+      h.unsicherheitenJa = ja;
+      f->leiter();
+      f->fahrstuhl();
+      f->kabelschacht();
+      f->kabel();
+      f->antenne();
+      for (QLineEdit* e : felder) {
+        const QString t = e->text().toLower();
+        QVERIFY2(!t.contains(QStringLiteral("nan")) && !t.contains(QStringLiteral("inf")), qPrintable(e->objectName()));
+      }
+      for (const auto& [name, wert] : kraftbeiwerte::AnbauwerteListe(f->Werte())) QVERIFY2(std::isfinite(wert), name);
+    }
+    nehmen();
   }
 
   void fensterSchliessen() {
