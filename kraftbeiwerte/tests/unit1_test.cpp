@@ -517,8 +517,8 @@ class Unit1Test : public QObject {
     return methode && bauteil;
   }
 
-  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects member by
-  // member (only the members the fixture names).
+  // Expected values of a fixture: numbers to 1e-6 relative, texts and null exactly, objects
+  // member by member (only the members the fixture names).
   static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
     if (soll.isObject()) {
       const QJsonObject o = soll.toObject();
@@ -526,6 +526,8 @@ class Unit1Test : public QObject {
         vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
     } else if (soll.isArray()) {
       if (ist != soll) abw << pfad;
+    } else if (soll.isNull()) {
+      if (!ist.isNull()) abw << QStringLiteral("%1: %2 statt null").arg(pfad, ist.toVariant().toString());
     } else if (soll.isString() || soll.isBool()) {
       if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toVariant().toString(), soll.toVariant().toString());
     } else {
