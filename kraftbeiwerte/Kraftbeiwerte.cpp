@@ -1,0 +1,35 @@
+#include "Kraftbeiwerte.h"
+
+#include "Unit1.h"
+#include "Unit4.h"
+
+#include <QGuiApplication>
+
+namespace kraftbeiwerte {
+
+const wind::Programm& Programm() {
+  static const wind::Programm programm{
+      QStringLiteral("Kraftbeiwerte"),
+      QStringLiteral("kraftbeiwerte"),
+      QStringLiteral("1.1"),
+      QStringLiteral("Kraftbeiwerte-Projekte (*.json)"),
+      QStringLiteral("B_Projekt_oeffnen"),
+      QStringLiteral("B_Projekt_speichern"),
+      [] {
+        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kAnwendungstitel));
+        return std::unique_ptr<QWidget>(ErstelleKraftbeiwerte().release());
+      },
+      [](QWidget* w) {
+        auto* f = static_cast<TForm1*>(w);
+        return QList<QWidget*>{f, f->form4()};
+      },
+      [](QWidget* w) { return static_cast<TForm1*>(w)->Projektschritte(); },
+      // The main window repaints once: one evaluation of the inputs as they stand.
+      [](QWidget* w) { static_cast<TForm1*>(w)->Auswerten(); },
+      [](QWidget* w) { return static_cast<TForm1*>(w)->Ergebnisse(); },
+      {},
+  };
+  return programm;
+}
+
+}  // namespace kraftbeiwerte
