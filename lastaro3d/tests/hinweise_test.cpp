@@ -167,11 +167,15 @@ TEST(Blattwerte, LastGleichBeiwertMalGeschwindigkeitsdruck) {
               << f.name << " Zone " << zone << " Streifen " << k;
       for (int zone = 0; zone < 10; ++zone) {
         EXPECT_EQ(w->wDach[zone], wind::Single(double(r->cpeDach[zone]) * r->qpDach)) << f.name << " Dach " << zone;
-        if (!lastaro3d::Dachzone(z, richtung, zone)) EXPECT_EQ(w->wDach[zone], 0.0f) << f.name << " Dach " << zone;
+        if (!lastaro3d::Dachzone(z, richtung, zone)) {
+          EXPECT_EQ(w->wDach[zone], 0.0f) << f.name << " Dach " << zone;
+        }
       }
       EXPECT_EQ(r->qp, r->qpZone[0]);
     }
-    if (f.name == std::string("schlank 7 Streifen")) EXPECT_EQ(z.W1.Streifen, 7);
+    if (f.name == std::string("schlank 7 Streifen")) {
+      EXPECT_EQ(z.W1.Streifen, 7);
+    }
   }
   // Flat roof, sharp eaves (DIN 1055-4, Tab. 4): F −1.8 / −2.5; q_p(12 m) = 2.1 · 0.39 · 1.2^0.24.
   Lasteingaben e;
