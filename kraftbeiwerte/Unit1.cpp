@@ -486,6 +486,7 @@ void TForm1::Auswerten() {
   if (cb2->isChecked()) en1993();
   if (cb3->isChecked()) esdu();
   ergebnis_.anbauten = Form4_->Werte();
+  Form4_->MeldungsrundeBeenden();
   update();
 }
 

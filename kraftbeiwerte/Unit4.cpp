@@ -37,10 +37,6 @@ void zeige(QLineEdit* feld, long double wert, const char* muster) {
   wind::schreibe(feld, wind::FormatMuster(static_cast<double>(wert), muster));
 }
 
-void melden(QWidget* fenster, const std::vector<std::string>& meldungen) {
-  for (const std::string& m : meldungen) wind::Meldungsdienst::zeigen(fenster, QString::fromStdString(m));
-}
-
 // Sketches of the four components in plan or elevation, with the names of their dimensions.
 QPixmap skizze(int bauteil) {
   QPixmap bild(100, 120);
@@ -299,9 +295,18 @@ void TForm4::pruefen(QLineEdit* feld, QLineEdit* bezug) {
   }
 }
 
+void TForm4::melden(const std::vector<std::string>& meldungen) {
+  for (const std::string& m : meldungen) {
+    const QString text = QString::fromStdString(m);
+    if (gezeigt_.contains(text)) continue;
+    gezeigt_.insert(text);
+    wind::Meldungsdienst::zeigen(this, text);
+  }
+}
+
 void TForm4::leiter() {
   const LeiterAnzeige a = Leiter(hauptwerte(), {wert(Edit2), wert(Edit3), wert(Edit5), wert(Edit1)}, werte_);
-  melden(this, a.meldungen);
+  melden(a.meldungen);
   zeige(Edit4, a.phi, "0.00");
   zeige(Edit24, a.Ansichtsflaeche, "0.000");
 }
@@ -309,7 +314,7 @@ void TForm4::leiter() {
 void TForm4::fahrstuhl() {
   const FahrstuhlAnzeige a = Fahrstuhl(hauptwerte(), {wert(Edit6), wert(Edit7), wert(Edit10)}, werte_);
   zeige(Edit25, a.Ansichtsflaeche, "0.000");
-  melden(this, a.meldungen);
+  melden(a.meldungen);
   if (a.radiusNull) wind::schreibe(Edit7, "0");
 }
 

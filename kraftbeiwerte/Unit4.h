@@ -7,6 +7,8 @@
 #include "Anbauten.h"
 
 #include <QWidget>
+#include <QSet>
+#include <QString>
 #include <functional>
 
 class QComboBox;
@@ -34,6 +36,11 @@ class TForm4 : public QWidget {
   void antenne();
 
   const kraftbeiwerte::Anbauwerte& Werte() const { return werte_; }
+
+  // A change runs the computations several times (its own handler, then once per ticked
+  // method in the evaluation that follows). Within one round a computation's message is shown
+  // once; the main window ends the round after its evaluation.
+  void MeldungsrundeBeenden() { gezeigt_.clear(); }
 
   // Shows or hides GroupBox1 … GroupBox4 (ladder, lift shaft, cable shafts, cable route).
   void GruppeZeigen(int gruppe, bool sichtbar);
@@ -64,9 +71,11 @@ class TForm4 : public QWidget {
   kraftbeiwerte::Hauptwerte hauptwerte() const;
   void CheckBox1Click();
   void pruefen(QLineEdit* feld, QLineEdit* bezug = nullptr);
+  void melden(const std::vector<std::string>& meldungen);
 
   std::function<kraftbeiwerte::Hauptwerte()> lesen_;
   kraftbeiwerte::Anbauwerte werte_;
   QList<QWidget*> zweiterSchacht_;  // labels and fields of the second cable shaft
   QList<QWidget*> einzelantenne_;   // controls shown for a single antenna only
+  QSet<QString> gezeigt_;           // computation messages shown in the current round
 };

@@ -318,21 +318,23 @@ class Unit1Test : public QObject {
     const QString leiter = QString::fromUtf8(kraftbeiwerte::kLeiterVoelligkeit);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    // Only DIN V 4131: one run of the ladder's computation per evaluation.
-    anwenden(f.get(), R"([["cb2", false], ["cb3", false], ["BitBtn1", "klick"]])");
+    // All three methods ticked: the ladder is computed by the field's handler and once per
+    // method in the evaluation after it, and its message comes once for the change.
+    anwenden(f.get(), R"([["BitBtn1", "klick"]])");
     QCoreApplication::processEvents();
     nehmen();
     // Stiles wider than half the ladder: the computed solidity exceeds 1.
     anwenden(f.get(), R"([["TForm4.Edit5", "0.3"]])");
     QCOMPARE(texte(nehmen()), QStringList{leiter});  // the field's own computation
     QCoreApplication::processEvents();
-    QCOMPARE(texte(nehmen()), QStringList{leiter});  // the one evaluation after it
+    QVERIFY(nehmen().isEmpty());  // the evaluation after it, same change
     f->repaint();
     f->update();
     QTest::qWait(50);
     QVERIFY(nehmen().isEmpty());
     QCOMPARE(f->form4()->Edit4->text(), QStringLiteral("1.00"));
 
+    // The next change: one evaluation, one message.
     f->cb2->click();
     f->cb2->click();
     f->CheckBox2->click();
