@@ -15,7 +15,7 @@
 #include <cmath>
 
 // The damping catalogue of the core (a header of the same name as this module's).
-#include "rechnung/Daempfung.h"
+#include "Daempfungskatalog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The damping catalogue, free values and the sum of the three parts.
 
-#include "Daempfung.h"
+#include "Daempfungskatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Oszilla's main window and its dialogs driven as a person would: keys, clicks, focus; and
 // project files through the built program.
-#include "../Daempfung.h"
+#include "Daempfung.h"
 #include "Meldungen.h"
 #include "Oszilla.h"
 #include "Projektdatei.h"

@@ -1,4 +1,4 @@
-#include "Daempfung.h"
+#include "Daempfungskatalog.h"
 
 #include "Zahlentext.h"
 
