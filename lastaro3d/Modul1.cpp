@@ -403,6 +403,8 @@ void TForm1::seite2Anlegen(QWidget* seite) {
   B_Drucken = benannt(new QPushButton(QStringLiteral("Drucken…"), seite), "B_Drucken");
   B_Drucken->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
   // It opens the header of the sheet, whose print button asks for the printer (or a PDF).
+  // Project files written before the header existed answer this button with the PDF itself.
+  B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
   B_Drucken->setGeometry(818, 650, 104, 28);
 }
 
@@ -943,6 +945,13 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
 }
 
 void TForm1::Drucken() {
+  // A step that answers this button with a PDF (project files written before the sheet had
+  // a header) prints at once, with the header as it stands.
+  if (auto antwort = wind::Dialogantwort::nehmen()) {
+    wind::Dialogantwort::setzen(*antwort);
+    Blatt_drucken();
+    return;
+  }
   // The header of the sheet first; its print button goes on to Blatt_drucken.
   if (!Blattkopf_->isVisible())
     Blattkopf_->move(mapToGlobal(rect().center()) - QPoint(Blattkopf_->width() / 2, Blattkopf_->height() / 2));

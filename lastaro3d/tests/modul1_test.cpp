@@ -1321,7 +1321,7 @@ class Modul1Test : public QObject {
   // Unattended (a project replayed, --calc) nothing waits in the print dialog: the question
   // without an answer is reported and the button does nothing else.
   void druckenUnbeaufsichtigt() {
-    QVERIFY(f->B_Drucken->property(wind::kFragtEigenschaft).toString().isEmpty());
+    QCOMPARE(f->B_Drucken->property(wind::kFragtEigenschaft).toString(), QString::fromLatin1(wind::kFragtDruck));
     QCOMPARE(f->blattkopf()->B_Kopf_Drucken->property(wind::kFragtEigenschaft).toString(),
              QString::fromLatin1(wind::kFragtDruck));
     wind::Dialogantwort::unbeaufsichtigt(true);
@@ -1329,6 +1329,21 @@ class Modul1Test : public QObject {
     f->blattkopf()->B_Kopf_Drucken->click();
     wind::Dialogantwort::unbeaufsichtigt(false);
     QCOMPARE(wind::Dialogantwort::fehlendeNehmen(), std::optional<QString>(QStringLiteral("Ergebnisblatt drucken")));
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // Project files written before the sheet had a header answer "Drucken…" with the PDF:
+  // it is printed at once, without the header dialog.
+  void druckenMitPdfAlsAntwort() {
+    const QString pdf = ordner.filePath(QStringLiteral("alt.pdf"));
+    wind::Projekttreiber treiber(lastaro3d::Programm().fenster(f.get()));
+    wind::Dialogantwort::unbeaufsichtigt(true);
+    const auto problem = treiber.anwenden({QStringLiteral("B_Drucken"), pdf});
+    wind::Dialogantwort::unbeaufsichtigt(false);
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(!f->blattkopf()->isVisible());
+    QVERIFY(!wind::Dialogantwort::fehlendeNehmen());
     QVERIFY(nehmen().isEmpty());
   }
 
