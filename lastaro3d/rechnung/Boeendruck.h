@@ -1,6 +1,6 @@
 #pragma once
 // Peak velocity pressure q_p(z), DIN 1055-4: the general method (power-law profiles by
-// terrain category, Tab. B.2), the simplified method (stepped values, Tab. B.1) and the
+// terrain category, Tab. B.2), the simplified method (stepped values, 10.2, Tab. 2) and the
 // gust-factor profile after Solari.
 
 #include "Eingabemodell.h"
