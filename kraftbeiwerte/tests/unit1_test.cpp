@@ -1,6 +1,7 @@
 // Kraftbeiwerte's main window driven as a person would: keys, clicks, focus; project files and
 // the built program's --calc.
 #include "Eingaben.h"
+#include "Fixturen.h"
 #include "Hilfe.h"
 #include "Kraftbeiwerte.h"
 #include "Meldungen.h"
@@ -519,58 +520,18 @@ class Unit1Test : public QObject {
     return methode && bauteil;
   }
 
-  // Expected values of a fixture: numbers to 1e-6 relative, texts and null exactly, objects
-  // member by member (only the members the fixture names).
-  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
-    if (soll.isObject()) {
-      const QJsonObject o = soll.toObject();
-      for (auto it = o.begin(); it != o.end(); ++it)
-        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
-    } else if (soll.isArray()) {
-      if (ist != soll) abw << pfad;
-    } else if (soll.isNull()) {
-      if (!ist.isNull()) abw << QStringLiteral("%1: %2 statt null").arg(pfad, ist.toVariant().toString());
-    } else if (soll.isString() || soll.isBool()) {
-      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toVariant().toString(), soll.toVariant().toString());
-    } else {
-      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
-      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
-        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
-    }
-  }
 
   // The built program, end to end: every fixture in projekte/ against its expected values.
   void rechnenOhneFenster_data() {
     QTest::addColumn<QString>("projekt");
-    for (const QFileInfo& d : QDir(QStringLiteral(KRAFTBEIWERTE_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
-      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
-      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
-    }
+    for (const QString& projekt : wind::test::Fixturen(QStringLiteral(KRAFTBEIWERTE_PROJEKTE)))
+      QTest::newRow(qPrintable(QFileInfo(projekt).completeBaseName())) << projekt;
   }
   void rechnenOhneFenster() {
     QFETCH(QString, projekt);
-    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
-    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
-    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
-    QProcess p;
-    p.start(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), projekt});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
-    if (p.exitCode() != 0) {
-      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
-      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
-      QVERIFY(!fehler.contains(QLatin1Char('\n')));
-      QVERIFY(p.readAllStandardOutput().isEmpty());
-      return;
-    }
-    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QStringList abweichungen;
-    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
-               aus[QStringLiteral("ergebnisse")], abweichungen);
-    vergleiche(QStringLiteral("fenster"), erwartet.value(QStringLiteral("fenster")), aus[QStringLiteral("fenster")],
-               abweichungen);
+    QJsonObject aus;
+    const QStringList abweichungen = wind::test::FixturPruefen(QStringLiteral(KRAFTBEIWERTE_EXE), projekt, &aus);
     QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
-    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
   }
 
   void kurzhilfeOhneDatei() {

@@ -1,5 +1,6 @@
 // Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
 #include "Blatteingaben.h"
+#include "Fixturen.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
 #include "Lastaro3D.h"
@@ -1473,67 +1474,18 @@ class Modul1Test : public QObject {
     QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("nie"))));
   }
 
-  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
-  // arrays element by element (only the members the fixture names).
-  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
-    if (soll.isObject()) {
-      const QJsonObject o = soll.toObject();
-      for (auto it = o.begin(); it != o.end(); ++it)
-        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
-    } else if (soll.isArray()) {
-      const QJsonArray a = soll.toArray();
-      if (ist.toArray().size() != a.size()) abw << QStringLiteral("%1: %2 Werte statt %3").arg(pfad).arg(ist.toArray().size()).arg(a.size());
-      for (qsizetype i = 0; i < a.size(); ++i)
-        vergleiche(QStringLiteral("%1[%2]").arg(pfad).arg(i), a[i], ist.toArray().at(i), abw);
-    } else if (soll.isString()) {
-      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toString(), soll.toString());
-    } else {
-      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
-      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
-        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
-    }
-  }
 
   // The built program, end to end: every fixture in projekte/ against its expected values.
   void rechnenOhneFenster_data() {
     QTest::addColumn<QString>("projekt");
-    for (const QFileInfo& d : QDir(QStringLiteral(LASTARO3D_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
-      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
-      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
-    }
+    for (const QString& projekt : wind::test::Fixturen(QStringLiteral(LASTARO3D_PROJEKTE)))
+      QTest::newRow(qPrintable(QFileInfo(projekt).completeBaseName())) << projekt;
   }
   void rechnenOhneFenster() {
     QFETCH(QString, projekt);
-    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
-    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
-    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
-
-    QProcess p;
-    p.start(QStringLiteral(LASTARO3D_EXE), {QStringLiteral("--calc"), projekt});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
-    if (p.exitCode() != 0) {
-      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
-      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
-      QVERIFY(p.readAllStandardOutput().isEmpty());
-      return;
-    }
-    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QStringList abweichungen;
-    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
-               aus[QStringLiteral("ergebnisse")], abweichungen);
+    QJsonObject aus;
+    const QStringList abweichungen = wind::test::FixturPruefen(QStringLiteral(LASTARO3D_EXE), projekt, &aus);
     QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
-    const QJsonObject fenster = erwartet.value(QStringLiteral("fenster")).toObject();
-    for (const QString& fname : fenster.keys()) {
-      const QJsonObject steuerelemente = fenster[fname].toObject();
-      for (const QString& sname : steuerelemente.keys()) {
-        const QJsonObject eigenschaften = steuerelemente[sname].toObject();
-        for (const QString& ename : eigenschaften.keys())
-          QVERIFY2(aus[QStringLiteral("fenster")][fname][sname][ename] == eigenschaften[ename],
-                   qPrintable(fname + "." + sname + "." + ename));
-      }
-    }
-    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
   }
 };
 

@@ -1,6 +1,7 @@
 // Oszilla's main window and its dialogs driven as a person would: keys, clicks, focus; and
 // project files through the built program.
 #include "Daempfung.h"
+#include "Fixturen.h"
 #include "Meldungen.h"
 #include "Oszilla.h"
 #include "Projektdatei.h"
@@ -431,12 +432,12 @@ class UserinterfaceTest : public QObject {
       QVERIFY2(!problem, qPrintable(s.ziel + ": " + problem.value_or(QString())));
     }
     QStringList abweichungen;
-    vergleiche(QStringLiteral("fenster"), wind::Projekttreiber(fenster(f.get())).fensterZustand(),
+    wind::test::JsonVergleichen(QStringLiteral("fenster"), wind::Projekttreiber(fenster(f.get())).fensterZustand(),
                wind::Projekttreiber(fenster(neu.get())).fensterZustand(), abweichungen);
     // Input that is not accepted keeps the model values of the last accepted input, which
     // depend on the order of the keys; the fields show the same.
     if (f->BtnUebernehmen1->isEnabled())
-      vergleiche(QStringLiteral("ergebnisse"), f->Ergebnisse(), neu->Ergebnisse(), abweichungen);
+      wind::test::JsonVergleichen(QStringLiteral("ergebnisse"), f->Ergebnisse(), neu->Ergebnisse(), abweichungen);
     QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     // Nothing more than needed: the start-up state saves no step.
     if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
@@ -507,13 +508,13 @@ class UserinterfaceTest : public QObject {
         return zustand;
       };
       QStringList abweichungen;
-      vergleiche(QStringLiteral("fenster"), ohneZweimassen(wind::Projekttreiber(fenster(a.get())).fensterZustand()),
+      wind::test::JsonVergleichen(QStringLiteral("fenster"), ohneZweimassen(wind::Projekttreiber(fenster(a.get())).fensterZustand()),
                  ohneZweimassen(wind::Projekttreiber(fenster(b.get())).fensterZustand()), abweichungen);
       if (a->BtnUebernehmen1->isEnabled()) {
         QJsonObject ea = a->Ergebnisse(), eb = b->Ergebnisse();
         ea.remove(QStringLiteral("Zweimassen_Z"));
         eb.remove(QStringLiteral("Zweimassen_Z"));
-        vergleiche(QStringLiteral("ergebnisse"), ea, eb, abweichungen);
+        wind::test::JsonVergleichen(QStringLiteral("ergebnisse"), ea, eb, abweichungen);
       }
       QVERIFY2(abweichungen.isEmpty(),
                qPrintable(QStringLiteral("Lauf %1: ").arg(lauf) + abweichungen.join(QLatin1Char('\n'))));
@@ -523,67 +524,24 @@ class UserinterfaceTest : public QObject {
   // The built program, end to end: every fixture in projekte/ against its expected values.
   void rechnenOhneFenster_data() {
     QTest::addColumn<QString>("projekt");
-    for (const QFileInfo& d : QDir(QStringLiteral(OSZILLA_PROJEKTE)).entryInfoList({"*.json"}, QDir::Files)) {
-      if (d.fileName().endsWith(QStringLiteral(".erwartet.json"))) continue;
-      QTest::newRow(qPrintable(d.completeBaseName())) << d.absoluteFilePath();
-    }
+    for (const QString& projekt : wind::test::Fixturen(QStringLiteral(OSZILLA_PROJEKTE)))
+      QTest::newRow(qPrintable(QFileInfo(projekt).completeBaseName())) << projekt;
   }
   void rechnenOhneFenster() {
     QFETCH(QString, projekt);
-    QFile e(QString(projekt).replace(QStringLiteral(".json"), QStringLiteral(".erwartet.json")));
-    QVERIFY2(e.open(QIODevice::ReadOnly), qPrintable(e.fileName()));
-    const QJsonObject erwartet = QJsonDocument::fromJson(e.readAll()).object();
-
-    QProcess p;
-    p.start(QStringLiteral(OSZILLA_EXE), {QStringLiteral("--calc"), projekt});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), erwartet.value(QStringLiteral("exit")).toInt());
-    if (p.exitCode() != 0) {
-      const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
-      QVERIFY2(fehler.contains(erwartet.value(QStringLiteral("stderr")).toString()), qPrintable(fehler));
-      QVERIFY(p.readAllStandardOutput().isEmpty());
-      return;
-    }
-    const QJsonObject aus = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QJsonObject aus;
+    const QStringList abweichungen = wind::test::FixturPruefen(QStringLiteral(OSZILLA_EXE), projekt, &aus);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
+    if (aus.isEmpty()) return;  // an unusable file
     QCOMPARE(aus[QStringLiteral("programm")].toString(), QStringLiteral("Oszilla"));
     QVERIFY2(nichtEndlich(aus[QStringLiteral("ergebnisse")]).isEmpty(),
              qPrintable(nichtEndlich(aus[QStringLiteral("ergebnisse")])));
-    QStringList abweichungen;
-    vergleiche(QStringLiteral("ergebnisse"), erwartet.value(QStringLiteral("ergebnisse")),
-               aus[QStringLiteral("ergebnisse")], abweichungen);
-    const QJsonObject fenster = erwartet.value(QStringLiteral("fenster")).toObject();
-    for (const QString& fname : fenster.keys())
-      vergleiche(fname, fenster[fname], aus[QStringLiteral("fenster")][fname], abweichungen);
-    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
-    QCOMPARE(aus[QStringLiteral("meldungen")].toArray(), erwartet.value(QStringLiteral("meldungen")).toArray());
     // --calc shows the pages in turn and ends on the last.
     QCOMPARE(aus[QStringLiteral("fenster")][QStringLiteral("TFormUserinterface")][QStringLiteral("PageControl1")]
                 [QStringLiteral("text")].toString(),
              QStringLiteral("Dämpfer"));
   }
 
- private:
-  // Expected values of a fixture: numbers to 1e-6 relative, texts exactly, objects and
-  // arrays element by element (only the members the fixture names).
-  static void vergleiche(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
-    if (soll.isObject()) {
-      const QJsonObject o = soll.toObject();
-      for (auto it = o.begin(); it != o.end(); ++it)
-        vergleiche(pfad + QLatin1Char('.') + it.key(), it.value(), ist.toObject().value(it.key()), abw);
-    } else if (soll.isArray()) {
-      const QJsonArray a = soll.toArray();
-      if (ist.toArray().size() != a.size())
-        abw << QStringLiteral("%1: %2 Werte statt %3").arg(pfad).arg(ist.toArray().size()).arg(a.size());
-      for (qsizetype i = 0; i < a.size(); ++i)
-        vergleiche(QStringLiteral("%1[%2]").arg(pfad).arg(i), a[i], ist.toArray().at(i), abw);
-    } else if (soll.isString() || soll.isBool()) {
-      if (ist != soll) abw << QStringLiteral("%1: %2 statt %3").arg(pfad, ist.toVariant().toString(), soll.toVariant().toString());
-    } else {
-      const double s = soll.toDouble(), i = ist.toDouble(std::nan(""));
-      if (!(std::abs(i - s) <= 1e-6 * std::max(1.0, std::abs(s))))
-        abw << QStringLiteral("%1: %2 statt %3").arg(pfad).arg(i, 0, 'g', 9).arg(s, 0, 'g', 9);
-    }
-  }
 };
 
 QTEST_MAIN(UserinterfaceTest)

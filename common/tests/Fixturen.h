@@ -1,0 +1,29 @@
+#pragma once
+// Project fixtures of the three programs: a project file projekte/NAME.json beside the
+// document NAME.erwartet.json with what `--calc` must give for it, checked against the
+// built program.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+namespace wind::test {
+
+// Compares an expected JSON value with the actual one and adds a line for each deviation
+// to `abw`: numbers to 1e-6 relative, texts, booleans and null exactly, objects member by
+// member (only the members the expected value names), arrays element by element; an
+// undefined expected value asks for nothing.
+void JsonVergleichen(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw);
+
+// The project files in `ordner` (every *.json that is not an *.erwartet.json).
+QStringList Fixturen(const QString& ordner);
+
+// Runs `exe --calc projekt` and compares it with the fixture's expected document: the exit
+// status; for an unusable file one line on stderr containing "stderr" and nothing on stdout;
+// otherwise "ergebnisse", the window state "fenster" as far as the fixture names it, and
+// "meldungen" exactly. The deviations, empty when the run is as expected; `aus` receives
+// the program's output document.
+QStringList FixturPruefen(const QString& exe, const QString& projekt, QJsonObject* aus = nullptr);
+
+}  // namespace wind::test
