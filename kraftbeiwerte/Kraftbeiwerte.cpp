@@ -3,7 +3,7 @@
 #include "Unit1.h"
 #include "Unit4.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 namespace kraftbeiwerte {
 
@@ -16,7 +16,8 @@ const wind::Programm& Programm() {
       QStringLiteral("B_Projekt_oeffnen"),
       QStringLiteral("B_Projekt_speichern"),
       [] {
-        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kAnwendungstitel));
+        // The application title: message boxes without a title of their own carry it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(kAnwendungstitel));
         return std::unique_ptr<QWidget>(ErstelleKraftbeiwerte().release());
       },
       [](QWidget* w) {
