@@ -1,9 +1,15 @@
-// Project files under random input: the bytes are read as a Lastaro3D project file and, when
-// they form one, replayed into a fresh main window on the offscreen platform and computed as
-// --calc does (messages recorded, never shown). Nothing may crash, hang or trip a sanitizer; a
+// Project files under random input: the bytes are read as a project file of one program
+// (Lastaro3D; the build names Kraftbeiwerte or Oszilla through FUZZ_PROGRAMM and
+// FUZZ_PROGRAMM_KOPF) and, when they form one, replayed into a fresh main window on the
+// offscreen platform and computed as --calc does (messages recorded, never shown). Nothing may crash, hang or trip a sanitizer; a
 // refused file is refused with a reason, and the computed window shows no NaN or infinity.
 
+#ifdef FUZZ_PROGRAMM
+#include FUZZ_PROGRAMM_KOPF
+#else
 #include "Lastaro3D.h"
+#define FUZZ_PROGRAMM lastaro3d::Programm
+#endif
 #include "Meldungen.h"
 #include "Programmrahmen.h"
 #include "Projektdatei.h"
@@ -73,7 +79,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (typ == QtFatalMsg) fehler("qFatal", text);
   });
   new QApplication(*argc, *argv);  // lives for the whole run
-  QApplication::setApplicationName(lastaro3d::Programm().name);
+  QApplication::setApplicationName(FUZZ_PROGRAMM().name);
   wind::Meldungsdienst::aufzeichnen(true);
   return 0;
 }
@@ -91,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       fehler("Eingabe nicht geschrieben", pfad);
   }
 
-  const wind::Programm& programm = lastaro3d::Programm();
+  const wind::Programm& programm = FUZZ_PROGRAMM();
   auto gelesen = wind::ProjektLesen(pfad, programm.name);
   if (auto* f = std::get_if<wind::ProjektFehler>(&gelesen)) {
     if (f->problem.isEmpty()) fehler("Datei ohne Grund abgelehnt", f->satz());

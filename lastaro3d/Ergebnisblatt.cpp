@@ -34,7 +34,6 @@ namespace {
 
 // Width of the body of an A4 portrait page with the layer's margins of 15 mm, in points.
 constexpr double kRumpfbreite = 595.0 - 2 * 42.5;
-constexpr double kBildabstand = 10.0;
 // The standard and its edition, before each clause the sheet cites.
 const QString kNorm = QStringLiteral("DIN 1055-4:2005-03");
 
