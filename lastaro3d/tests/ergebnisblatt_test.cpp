@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const kDach[10] = {"F-", "F+", "G-", "G+", "H-", "H+", "I-", "I+", "J-", "J+"};
 const char* const kWand[5] = {"A", "B", "C", "D", "E"};
 const char* const kWaende[4] = {"vorne", "hinten", "rechts", "links"};
 // Values are printed with three decimals.
@@ -166,7 +165,7 @@ class ErgebnisblattTest : public QObject {
     QString fliess = text;
     fliess.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     const QJsonArray hinweise = e[QStringLiteral("Hinweise")].toArray();
-    for (const QJsonValue& h : hinweise) {
+    for (const auto& h : hinweise) {
       const QString t = h.toString().replace(QStringLiteral("c_t"), QStringLiteral("ct"));
       QVERIFY2(fliess.contains(t), qPrintable(t + QStringLiteral("\n") + fliess));
     }
