@@ -66,6 +66,7 @@ std::optional<QString> nehmen() {
   a.swap(zustand().antwort);
   return a;
 }
+bool liegtVor() { return zustand().antwort.has_value(); }
 
 void unbeaufsichtigt(bool an) {
   Zustand& z = zustand();

@@ -15,6 +15,8 @@ namespace Dialogantwort {
 // The answer that the next question takes instead of showing a dialog ("" cancels).
 void setzen(const QString& antwort);
 std::optional<QString> nehmen();
+// Whether an answer waits for the next question (it stays there).
+bool liegtVor();
 
 // Unattended: set while steps are replayed and for the whole of a headless run. A question
 // that finds no answer then shows nothing; it reports itself with `fehlt` and is cancelled.

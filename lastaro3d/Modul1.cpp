@@ -947,8 +947,7 @@ bool TForm1::Bilder_speichern(const QString& ordner, QString* fehler) const {
 void TForm1::Drucken() {
   // A step that answers this button with a PDF (project files written before the sheet had
   // a header) prints at once, with the header as it stands.
-  if (auto antwort = wind::Dialogantwort::nehmen()) {
-    wind::Dialogantwort::setzen(*antwort);
+  if (wind::Dialogantwort::liegtVor()) {
     Blatt_drucken();
     return;
   }

@@ -10,6 +10,19 @@
 
 namespace wind::test {
 
+QList<Schritt> schritteAus(const char* json) {
+  QList<Schritt> s;
+  for (const auto& paar : QJsonDocument::fromJson(json).array())
+    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
+  return s;
+}
+
+QStringList texte(const QList<Meldung>& meldungen) {
+  QStringList t;
+  for (const auto& m : meldungen) t << m.text;
+  return t;
+}
+
 void JsonVergleichen(const QString& pfad, const QJsonValue& soll, const QJsonValue& ist, QStringList& abw) {
   if (soll.isUndefined()) return;  // nothing expected
   if (soll.isObject()) {

@@ -3,12 +3,21 @@
 // document NAME.erwartet.json with what `--calc` must give for it, checked against the
 // built program.
 
+#include "Meldungen.h"
+#include "Projektdatei.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 namespace wind::test {
+
+// Steps written as in a project file's "eingaben": [["Feld_roh", "1.3"], …].
+QList<Schritt> schritteAus(const char* json);
+
+// The texts of recorded messages, in order.
+QStringList texte(const QList<Meldung>& meldungen);
 
 // Compares an expected JSON value with the actual one and adds a line for each deviation
 // to `abw`: numbers to 1e-6 relative, texts, booleans and null exactly, objects member by

@@ -32,20 +32,10 @@
 
 using wind::Meldungsdienst::nehmen;
 
+using wind::test::schritteAus;
+using wind::test::texte;
+
 namespace {
-
-QList<wind::Schritt> schritteAus(const char* json) {
-  QList<wind::Schritt> s;
-  for (const auto& paar : QJsonDocument::fromJson(json).array())
-    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
-  return s;
-}
-
-QStringList texte(const QList<wind::Meldung>& meldungen) {
-  QStringList t;
-  for (const auto& m : meldungen) t << m.text;
-  return t;
-}
 
 QString zelle(const QTableWidget* g, int r, int s) {
   const QTableWidgetItem* z = g->item(r, s);

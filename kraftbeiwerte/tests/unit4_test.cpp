@@ -1,5 +1,6 @@
 // The ancillaries window driven as a person would: keys, focus changes, lists, tick box.
 #include "Eingabepruefung.h"
+#include "Fixturen.h"
 #include "Meldungen.h"
 #include "Steuerelemente.h"
 #include "Unit4.h"
@@ -20,13 +21,9 @@
 using kraftbeiwerte::Hauptwerte;
 using wind::Meldungsdienst::nehmen;
 
-namespace {
+using wind::test::texte;
 
-QStringList texte(const QList<wind::Meldung>& meldungen) {
-  QStringList t;
-  for (const auto& m : meldungen) t << m.text;
-  return t;
-}
+namespace {
 
 }  // namespace
 

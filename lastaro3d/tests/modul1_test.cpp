@@ -1,8 +1,8 @@
 // Lastaro3D's main window driven as a person would: keys, clicks, focus; and project files.
 #include "Blatteingaben.h"
-#include "Fixturen.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
+#include "Fixturen.h"
 #include "Lastaro3D.h"
 #include "Meldungen.h"
 #include "Blattkopf.h"
@@ -44,20 +44,10 @@ using wind::Meldungsdienst::nehmen;
 
 Q_DECLARE_METATYPE(lastaro3d::Traufart)
 
+using wind::test::schritteAus;
+using wind::test::texte;
+
 namespace {
-
-QList<wind::Schritt> schritteAus(const char* json) {
-  QList<wind::Schritt> s;
-  for (const auto& paar : QJsonDocument::fromJson(json).array())
-    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
-  return s;
-}
-
-QStringList texte(const QList<wind::Meldung>& meldungen) {
-  QStringList t;
-  for (const auto& m : meldungen) t << m.text;
-  return t;
-}
 
 const QString kExponiert = QStringLiteral(
     "Für exponierte Standorte ist das vereinfachte Verfahren nicht zugelassen. Bitte wählen Sie ein anderes "

@@ -35,14 +35,9 @@
 
 using wind::Meldungsdienst::nehmen;
 
-namespace {
+using wind::test::schritteAus;
 
-QList<wind::Schritt> schritteAus(const char* json) {
-  QList<wind::Schritt> s;
-  for (const auto& paar : QJsonDocument::fromJson(json).array())
-    s.append({paar.toArray()[0].toString(), paar.toArray()[1]});
-  return s;
-}
+namespace {
 
 const QString kUngueltig = QStringLiteral("-------");
 
