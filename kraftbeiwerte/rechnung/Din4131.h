@@ -12,6 +12,26 @@
 
 namespace kraftbeiwerte {
 
+// Messages for a solidity outside the range of the shaft's case.
+inline constexpr const char* kDin4131DreieckKantig =
+    "Kraftbeiwerte nach DIN V 4131 für einen dreieckigen Schaftquerschnitt mit kantigen Profilen sind nur für "
+    "einen Völligkeitsgrad zwischen 0.1 und 1 definiert. Bitte Mastparameter anpassen.";
+inline constexpr const char* kDin4131DreieckKreis =
+    "Kraftbeiwerte nach DIN V 4131 für einen dreieckigen Schaftquerschnitt mit kreisförmigen Profilen sind nur "
+    "für einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte Mastparameter anpassen.";
+inline constexpr const char* kDin4131QuadratKantig =
+    "Kraftbeiwerte nach DIN V 4131 für einen quadratischen Schaftquerschnitt mit kantigen Profilen sind nur für "
+    "einen Völligkeitsgrad größer als 0.1 definiert. Bitte Mastparameter anpassen.";
+inline constexpr const char* kDin4131QuadratKreis =
+    "Kraftbeiwerte nach DIN V 4131 für einen quadratischen Schaftquerschnitt mit kreisförmigen Profilen sind nur "
+    "für einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte Mastparameter anpassen.";
+inline constexpr const char* kDin4131Bereich02bis06 =
+    "Das Verfahren nach DIN V 4131 ist nur fuer einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte "
+    "Mastparameter anpassen.";
+inline constexpr const char* kDin4131Bereich01bis1 =
+    "Das Verfahren nach DIN V 4131 ist nur fuer einen Völligkeitsgrad zwischen 0.1 und 1 definiert. Bitte "
+    "Mastparameter anpassen.";
+
 struct Din4131Eingaben {
   float Voelligkeit = 0, Flaeche_Projiziert = 0, Flaeche_Eingeschlossen = 0, Aussenmass = 0, Gefachhoehe = 0,
         Reynolds_bS = 0;
