@@ -18,6 +18,11 @@ void Nahe(long double ist, double soll, const std::string& was) {
   EXPECT_NEAR(static_cast<double>(ist), soll, 2e-5 * std::max(1.0, std::abs(soll))) << was;
 }
 
+// Messages compared by their text: the same literal may sit at different addresses.
+std::vector<std::string> Texte(const std::vector<const char*>& meldungen) {
+  return {meldungen.begin(), meldungen.end()};
+}
+
 // Start panel (A = 3.1665, A_c = 15, φ = 0.2111), no ancillaries ticked, no reduction.
 Din4131Eingaben Start() {
   Din4131Eingaben e;
@@ -279,7 +284,7 @@ TEST(Din4131, ObergrenzeZweiB) {
     EXPECT_EQ(r.Beiwerte_DIN4131, (std::array<float, 3>{6, 6, 6})) << f.was;
     if (f.schlankheitZuGering) {
       EXPECT_EQ(r.Abminderung_psi, 1000000.0f);
-      EXPECT_EQ(r.meldungen, (std::vector<const char*>{kSchlankheitZuGering}));
+      EXPECT_EQ(Texte(r.meldungen), Texte({kSchlankheitZuGering}));
     }
   }
 }
@@ -307,7 +312,7 @@ TEST(Din4131, VoelligkeitAusserhalbDesBereichs) {
     const std::string was = std::string(f.dreieck ? "dreieckig" : "quadratisch") + (f.kreis ? " rund " : " kantig ") +
                             std::to_string(f.phi);
     const Din4131Ergebnis r = Din4131(e);
-    EXPECT_EQ(r.meldungen, f.meldungen) << was;
+    EXPECT_EQ(Texte(r.meldungen), Texte(f.meldungen)) << was;
     EXPECT_EQ(r.gueltig, f.meldungen.empty()) << was;
     // Solidity including ancillaries and the reduction are computed in either case.
     Nahe(r.Voelligkeit_gesamt, 3.1665 / 15.0, was);
@@ -320,8 +325,7 @@ TEST(Din4131, VoelligkeitAusserhalbDesBereichs) {
   e.Tragwerkslaenge = 3.0f;
   const Din4131Ergebnis r = Din4131(e);
   EXPECT_FALSE(r.gueltig);
-  EXPECT_EQ(r.meldungen,
-            (std::vector<const char*>{kSchlankheitZuGering, kDin4131QuadratKantig, kDin4131Bereich01bis1}));
+  EXPECT_EQ(Texte(r.meldungen), Texte({kSchlankheitZuGering, kDin4131QuadratKantig, kDin4131Bereich01bis1}));
 }
 
 TEST(Din4131, Gitterzellen) {
