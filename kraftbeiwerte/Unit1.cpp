@@ -129,7 +129,12 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   startstand_ = eingabestand();
 }
 
-TForm1::~TForm1() = default;
+// The ancillaries window goes first: a field of it that loses the focus as it is destroyed
+// runs its check, which reads this window's fields.
+TForm1::~TForm1() {
+  delete Form4_;
+  Form4_ = nullptr;
+}
 
 void TForm1::gruppeVerfahren() {
   GroupBox5 = benannt(new QGroupBox(QStringLiteral("Berechnungsverfahren"), this), "GroupBox5");

@@ -101,7 +101,10 @@ class Unit1Test : public QObject {
         {f->Edit9, "3.00"}, {f->Edit10, "5.00"}, {f->Edit2, "0.20"},  {f->Edit5, "0.08"},
         {f->Edit6, "0.10"}, {f->Edit7, "-"},     {f->Edit8, "3"},     {f->Edit17, "1"},
         {f->Edit3, "300.00"}, {f->Edit22, "3.5"}, {f->Edit13, "1.40"}, {f->Edit15, "1.25"},
-        {f->Edit11, ""},    {f->Edit1, ""}};
+        // The start-up evaluation: panel areas, Reynolds numbers, DIN V 4131 without reduction.
+        {f->Edit11, "3.167"}, {f->Edit12, "15.000"}, {f->Edit1, "0.211"}, {f->Edit18, "0.633"},
+        {f->Edit16, "631049"}, {f->Edit19, "0.080"}, {f->Edit20, "252419"},
+        {f->Edit4, "0.0"}, {f->Edit21, "0.544"}, {f->Edit14, "1.00"}};
     for (const auto& [feld, t] : texte) QCOMPARE(feld->text(), QString::fromUtf8(t));
 
     // Shown: the method group with its ESDU question, the slenderness box, the star lattice.
@@ -359,6 +362,9 @@ class Unit1Test : public QObject {
     anwenden(f.get(), schritte.toUtf8().constData());
     const QList<wind::Schritt> gespeichert = f->Projektschritte();
     auto g = ErstelleKraftbeiwerte();
+    // Evaluated once at start-up as `f` was: DIN V 4131's shown values keep that evaluation
+    // while the method is unticked later.
+    QCoreApplication::processEvents();
     const auto fehler =
         wind::Projekttreiber(fenster(g.get())).abspielen({QStringLiteral("Kraftbeiwerte"), 1, gespeichert, {}}, {});
     QVERIFY2(!fehler, qPrintable(fehler ? fehler->satz() : QString()));
