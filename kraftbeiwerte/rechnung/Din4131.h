@@ -56,9 +56,13 @@ struct Din4131Ergebnis {
   // ladder, cable route, lift, cable shaft 1, cable shaft 2, antenna
   std::array<float, 6> Anbauten_quer{}, Anbauten_laengs{};
   bool gueltig = false;  // false: φ out of range; directions, values and cells keep their previous values
+  // Only set when valid (zeros otherwise): triangular 0°, 90°, 180°; square 0°, 45°, 90°.
   std::array<float, 3> Richtungen_DIN4131{}, Beiwerte_DIN4131{};
 };
 
+// The shaft's values c_f·ψ_λ·A/l + 0.8·ψ_λ·S, at most 2·b. Degenerate inputs: A_c = 0 gives
+// φ_ges = 1 when the face holds any area, else 0; l = 0 gives the ceiling 2·b; a value
+// beyond Single's range is stored as 0.
 Din4131Ergebnis Din4131(const Din4131Eingaben& e);
 
 // The column-1 cells of both grids for a valid result: (row in StringGrid1, row in StringGrid2,

@@ -22,14 +22,18 @@ struct SchaftFlaechen {
   float wirksameBreite = 0;  // a = A / l (0 when l = 0)
 };
 
-// Areas of one face of a panel of height l and outer dimension b.
+// Areas of one face of a panel of height l and outer dimension b. Without a clear width
+// between the corner members (w = b − 2·b_S ≤ 0) or without a panel height (l ≤ 0) the
+// diagonals have no angle: the members' area is 0, the allowance (a fixed area stays, a
+// percentage gives 0) and panel antennas are added as usual. φ is 0 when A or A_c is 0,
+// the effective width 0 when l is 0; no result is ever NaN or infinite.
 SchaftFlaechen Flaeche_Voelligkeit_Schaft(const SchaftEingaben& e);
 
 struct Reynoldswerte {
   float Reynolds_bS = 0, Stabbreite_min = 0, Reynolds_bmin = 0;
 };
 // Reynolds numbers of the leg and of the narrowest member for the gust pressure q [kN/m²]
-// and the air density ρ [kg/m³].
+// and the air density ρ [kg/m³]; ρ ≤ 0 or q < 0 give speed and Reynolds numbers 0.
 Reynoldswerte Reynoldszahlen(float q, float rho, float bS, float bD, float bH);
 
 inline constexpr const char* kSchlankheitZuGering =
@@ -41,7 +45,8 @@ struct Schlankheitsabminderung {
   bool zuGering = false;  // λ < 2: message, ψ = 1 000 000
 };
 // Reduction factor ψ_λ for the length L and mean width b_m of the structure with solidity φ
-// (DIN 1055-4, Bild 26 and Tab. 16).
+// (DIN 1055-4, Bild 26 and Tab. 16). b_m = 0 gives λ = 70; a λ below 2 (also from a
+// negative L or b_m) gives the error value instead of a logarithm.
 Schlankheitsabminderung AbminderungSchlankheitDIN10554(float L, float bm, float phi);
 
 }  // namespace kraftbeiwerte
