@@ -10,6 +10,7 @@
 #include "Unit4.h"
 #include "Zahlentext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,9 +130,11 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   startstand_ = eingabestand();
 }
 
-// The ancillaries window goes first: a field of it that loses the focus as it is destroyed
-// runs its check, which reads this window's fields.
+// A field that loses the focus runs its check, which reads both windows: the focus goes while
+// they are whole, and the ancillaries window goes before this window's fields.
 TForm1::~TForm1() {
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus && (isAncestorOf(fokus) || (Form4_ && Form4_->isAncestorOf(fokus)))) fokus->clearFocus();
   delete Form4_;
   Form4_ = nullptr;
 }
