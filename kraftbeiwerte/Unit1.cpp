@@ -10,6 +10,7 @@
 #include "Unit4.h"
 #include "Zahlentext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -128,7 +130,14 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   startstand_ = eingabestand();
 }
 
-TForm1::~TForm1() = default;
+// A field that loses the focus runs its check, which reads both windows: the focus goes while
+// they are whole, and the ancillaries window goes before this window's fields.
+TForm1::~TForm1() {
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus && (isAncestorOf(fokus) || (Form4_ && Form4_->isAncestorOf(fokus)))) fokus->clearFocus();
+  delete Form4_;
+  Form4_ = nullptr;
+}
 
 void TForm1::gruppeVerfahren() {
   GroupBox5 = benannt(new QGroupBox(QStringLiteral("Berechnungsverfahren"), this), "GroupBox5");
@@ -470,18 +479,9 @@ void TForm1::Neuberechnung_anfordern() {
 
 void TForm1::Auswerten() {
   angefordert_ = false;
-  // Areas and solidity of the panel: the geometry as the fields hold it.
-  Aussenmass = wind::Single(lies(Edit9));
-  Gefachhoehe = wind::Single(lies(Edit10));
-  Stielbreite = wind::Single(lies(Edit2));
-  Diagonalenbreite = wind::Single(lies(Edit5));
-  Horizontalenbreite = wind::Single(lies(Edit6));
-  ergebnis_.Aussenmass = Aussenmass;
-  ergebnis_.Gefachhoehe = Gefachhoehe;
-  ergebnis_.Stielbreite = Stielbreite;
-  ergebnis_.Diagonalenbreite = Diagonalenbreite;
-  ergebnis_.Horizontalenbreite = Horizontalenbreite;
-  // Reynolds numbers of the members come here, before the methods.
+  // The panel first: every method reads its areas and solidity.
+  Flaeche_Voelligkeit_Schaft();
+  Reynoldszahlen_berechnen();
   if (cb1->isChecked()) din4131();
   if (cb2->isChecked()) en1993();
   if (cb3->isChecked()) esdu();
@@ -498,9 +498,112 @@ void TForm1::Anbauten_berechnen() {
   Form4_->antenne();
 }
 
-// Each method takes the ancillaries' values as computed for the current inputs, then adds
-// them to the coefficients of the shaft over all directions.
-void TForm1::din4131() { Anbauten_berechnen(); }
+void TForm1::Flaeche_Voelligkeit_Schaft() {
+  Aussenmass = wind::Single(lies(Edit9));
+  Gefachhoehe = wind::Single(lies(Edit10));
+  Stielbreite = wind::Single(lies(Edit2));
+  Diagonalenbreite = wind::Single(lies(Edit5));
+  Horizontalenbreite = wind::Single(lies(Edit6));
+  const int fachwerk = ComboBox1->currentIndex();
+  // The bracing picture of the chosen type; the diamond lattice has no horizontals.
+  QLabel* bilder[] = {Image1, Image2, Image3, Image4, Image5};
+  for (int i = 0; i < 5; ++i) bilder[i]->setVisible(i == fachwerk);
+  const bool raute = fachwerk == 1;
+  Edit6->setVisible(!raute);
+  for (QWidget* w : beschriftungBH_) w->setVisible(!raute);
+
+  // Panel antennas add their area of the ancillaries window to the shaft's.
+  Form4_->antenne();
+  kraftbeiwerte::SchaftEingaben e;
+  e.Stielbreite = Stielbreite;
+  e.Diagonalenbreite = Diagonalenbreite;
+  e.Horizontalenbreite = Horizontalenbreite;
+  e.Aussenmass = Aussenmass;
+  e.Gefachhoehe = Gefachhoehe;
+  e.fachwerk = fachwerk;
+  // The allowance in m² replaces the percentage unless Edit7 marks it unused.
+  e.zuschlagProzent = Edit7->text() == QStringLiteral("-");
+  e.zuschlag = wind::Single(lies(e.zuschlagProzent ? Edit8 : Edit7));
+  e.flaechenantennen = RadioGroup2->itemIndex() == 1;
+  e.antennenflaeche = wind::Single(lies(Form4_->Edit31));
+  const kraftbeiwerte::SchaftFlaechen a = kraftbeiwerte::Flaeche_Voelligkeit_Schaft(e);
+  Horizontalenbreite = a.Horizontalenbreite;
+
+  ergebnis_.Aussenmass = Aussenmass;
+  ergebnis_.Gefachhoehe = Gefachhoehe;
+  ergebnis_.Stielbreite = Stielbreite;
+  ergebnis_.Diagonalenbreite = Diagonalenbreite;
+  ergebnis_.Horizontalenbreite = Horizontalenbreite;
+  ergebnis_.flaechen = a;
+  Edit11->setText(qmuster(a.Flaeche_Projiziert, "0.000"));
+  Edit12->setText(qmuster(a.Flaeche_Eingeschlossen, "0.000"));
+  Edit1->setText(qmuster(a.Voelligkeit, "0.000"));
+  Edit18->setText(qmuster(a.wirksameBreite, "0.000"));
+}
+
+void TForm1::Reynoldszahlen_berechnen() {
+  const kraftbeiwerte::Reynoldswerte r =
+      kraftbeiwerte::Reynoldszahlen(wind::Single(lies(Edit13)), wind::Single(lies(Edit15)), Stielbreite,
+                                    Diagonalenbreite, Horizontalenbreite);
+  ergebnis_.reynolds = r;
+  Edit16->setText(qmuster(r.Reynolds_bS, "0"));
+  Edit19->setText(qmuster(r.Stabbreite_min, "0.000"));
+  Edit20->setText(qmuster(r.Reynolds_bmin, "0"));
+}
+
+void TForm1::din4131() {
+  Anbauten_berechnen();
+  const TForm4* a = Form4_;
+  const auto quer = [](const QComboBox* ausrichtung) { return ausrichtung->currentText() == QStringLiteral("quer"); };
+  const auto flaeche = [](const QLineEdit* feld) { return wind::Single(lies(feld)); };
+  kraftbeiwerte::Din4131Eingaben e;
+  e.Voelligkeit = ergebnis_.flaechen.Voelligkeit;
+  e.Flaeche_Projiziert = ergebnis_.flaechen.Flaeche_Projiziert;
+  e.Flaeche_Eingeschlossen = ergebnis_.flaechen.Flaeche_Eingeschlossen;
+  e.Aussenmass = Aussenmass;
+  e.Gefachhoehe = Gefachhoehe;
+  e.Reynolds_bS = ergebnis_.reynolds.Reynolds_bS;
+  e.dreieck = rg2->itemIndex() == 0;
+  e.kreis = rg3->itemIndex() == 1;
+  e.abminderung = CheckBox5->isChecked();
+  e.Tragwerkslaenge = wind::Single(lies(Edit3));
+  e.mittlereBreite = wind::Single(lies(Edit22));
+  e.h = Hauptwerte();
+  e.zweiterKabelschacht = a->CheckBox1->isChecked();
+  e.leiterQuer = quer(a->ComboBox1);
+  e.kabelQuer = quer(a->ComboBox2);
+  e.antenneQuer = quer(a->ComboBox4);
+  e.A_Leiter_quer = flaeche(a->Edit24);
+  e.A_Fahrstuhl = flaeche(a->Edit25);
+  e.A_Kabelschacht1_quer = flaeche(a->Edit26);
+  e.A_Kabelschacht1_laengs = flaeche(a->Edit29);
+  e.A_Kabelschacht2_quer = flaeche(a->Edit27);
+  e.A_Kabelschacht2_laengs = flaeche(a->Edit30);
+  e.A_Kabel_quer = flaeche(a->Edit28);
+  e.A_Antenne = flaeche(a->Edit31);
+  e.anbauten = a->Werte();
+  const kraftbeiwerte::Din4131Ergebnis r = kraftbeiwerte::Din4131(e);
+
+  // Solidity with ancillaries and the slenderness reduction are shown also for an
+  // out-of-range solidity; λ keeps its last value while the reduction is not ticked.
+  ergebnis_.Voelligkeit_gesamt = r.Voelligkeit_gesamt;
+  ergebnis_.Abminderung_psi = r.Abminderung_psi;
+  if (r.Schlankheit_lambda) ergebnis_.Schlankheit_lambda = *r.Schlankheit_lambda;
+  Edit21->setText(qmuster(r.Voelligkeit_gesamt, "0.000"));
+  Edit14->setText(qmuster(r.Abminderung_psi, "0.00"));
+  Edit4->setText(qmuster(ergebnis_.Schlankheit_lambda, "0.0"));
+  for (const char* m : r.meldungen) wind::Meldungsdienst::zeigen(this, QString::fromUtf8(m));
+  // Out of range: directions, values and cells keep what they held.
+  if (!r.gueltig) return;
+  ergebnis_.Richtungen_DIN4131.assign(r.Richtungen_DIN4131.begin(), r.Richtungen_DIN4131.end());
+  ergebnis_.Beiwerte_DIN4131.assign(r.Beiwerte_DIN4131.begin(), r.Beiwerte_DIN4131.end());
+  for (const kraftbeiwerte::Gitterzelle& z : kraftbeiwerte::Din4131Zellen(r, e.dreieck)) {
+    zelle(StringGrid1, z.zeile1, 1, QString::fromStdString(z.text));
+    zelle(StringGrid2, z.zeile2, 1, QString::fromStdString(z.text));
+  }
+}
+
+// The other methods take the ancillaries' values as computed for the current inputs.
 void TForm1::en1993() { Anbauten_berechnen(); }
 void TForm1::esdu() { Anbauten_berechnen(); }
 
@@ -630,10 +733,39 @@ QJsonObject TForm1::Ergebnisse() const {
   QJsonObject anbauten;
   for (const auto& [name, wert] : kraftbeiwerte::AnbauwerteListe(ergebnis_.anbauten))
     anbauten.insert(QLatin1String(name), zahl(wert));
-  return QJsonObject{{QStringLiteral("Aussenmass"), zahl(ergebnis_.Aussenmass)},
-                     {QStringLiteral("Gefachhoehe"), zahl(ergebnis_.Gefachhoehe)},
-                     {QStringLiteral("Stielbreite"), zahl(ergebnis_.Stielbreite)},
-                     {QStringLiteral("Diagonalenbreite"), zahl(ergebnis_.Diagonalenbreite)},
-                     {QStringLiteral("Horizontalenbreite"), zahl(ergebnis_.Horizontalenbreite)},
+  const auto reihe = [](const std::vector<float>& werte) {
+    QJsonArray a;
+    for (float w : werte) a.append(zahl(w));
+    return a;
+  };
+  QJsonArray gitter2;
+  for (int r = 0; r < StringGrid2->rowCount(); ++r) {
+    QJsonArray zeile;
+    for (int s = 0; s < StringGrid2->columnCount(); ++s) {
+      const QTableWidgetItem* z = StringGrid2->item(r, s);
+      zeile.append(z ? z->text() : QString());
+    }
+    gitter2.append(zeile);
+  }
+  const kraftbeiwerte::Auswertung& e = ergebnis_;
+  return QJsonObject{{QStringLiteral("Aussenmass"), zahl(e.Aussenmass)},
+                     {QStringLiteral("Gefachhoehe"), zahl(e.Gefachhoehe)},
+                     {QStringLiteral("Stielbreite"), zahl(e.Stielbreite)},
+                     {QStringLiteral("Diagonalenbreite"), zahl(e.Diagonalenbreite)},
+                     {QStringLiteral("Horizontalenbreite"), zahl(e.Horizontalenbreite)},
+                     {QStringLiteral("Flaeche_Staebe"), zahl(e.flaechen.Flaeche_Staebe)},
+                     {QStringLiteral("Flaeche_Zuschlag"), zahl(e.flaechen.Flaeche_Zuschlag)},
+                     {QStringLiteral("Flaeche_Projiziert"), zahl(e.flaechen.Flaeche_Projiziert)},
+                     {QStringLiteral("Flaeche_Eingeschlossen"), zahl(e.flaechen.Flaeche_Eingeschlossen)},
+                     {QStringLiteral("Voelligkeit"), zahl(e.flaechen.Voelligkeit)},
+                     {QStringLiteral("Reynolds_bS"), zahl(e.reynolds.Reynolds_bS)},
+                     {QStringLiteral("Stabbreite_min"), zahl(e.reynolds.Stabbreite_min)},
+                     {QStringLiteral("Reynolds_bmin"), zahl(e.reynolds.Reynolds_bmin)},
+                     {QStringLiteral("Schlankheit_lambda"), zahl(e.Schlankheit_lambda)},
+                     {QStringLiteral("Abminderung_psi"), zahl(e.Abminderung_psi)},
+                     {QStringLiteral("Voelligkeit_gesamt"), zahl(e.Voelligkeit_gesamt)},
+                     {QStringLiteral("Richtungen_DIN4131"), reihe(e.Richtungen_DIN4131)},
+                     {QStringLiteral("Beiwerte_DIN4131"), reihe(e.Beiwerte_DIN4131)},
+                     {QStringLiteral("StringGrid2"), gitter2},
                      {QStringLiteral("Anbauten"), anbauten}};
 }

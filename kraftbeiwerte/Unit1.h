@@ -3,8 +3,10 @@
 // ancillaries, the coefficient charts and the result grids.
 
 #include "Anbauten.h"
+#include "Din4131.h"
 #include "Eingaben.h"
 #include "Projektdatei.h"
+#include "Schaft.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,11 +31,18 @@ class Radiogruppe;
 }
 
 namespace kraftbeiwerte {
-// What one evaluation read and computed: the geometry as read from the fields and the
-// ancillaries' values after the last method that ran.
+// What one evaluation read and computed: the geometry as read from the fields (the
+// horizontals' width as used), the panel's areas, the Reynolds numbers, the ancillaries' values
+// after the last method that ran, and what DIN V 4131 stored. A method that did not run keeps
+// the values of its last run (at start 0, no directions).
 struct Auswertung {
   float Aussenmass = 0, Gefachhoehe = 0, Stielbreite = 0, Diagonalenbreite = 0, Horizontalenbreite = 0;
+  SchaftFlaechen flaechen;
+  Reynoldswerte reynolds;
   Anbauwerte anbauten;
+  float Schlankheit_lambda = 0, Abminderung_psi = 0, Voelligkeit_gesamt = 0;
+  // Directions and values of the last valid DIN V 4131 result; empty until there is one.
+  std::vector<float> Richtungen_DIN4131, Beiwerte_DIN4131;
 };
 }  // namespace kraftbeiwerte
 
@@ -103,6 +113,11 @@ class TForm1 : public QWidget {
   void gruppeErgebnisse();
   void gruppeKnoepfe();
   void verbinden();
+  // Areas and solidity of one panel from the shaft fields and the panel antennas; switches the
+  // bracing picture and the horizontals' field.
+  void Flaeche_Voelligkeit_Schaft();
+  // Reynolds numbers of the corner members and of the narrowest member.
+  void Reynoldszahlen_berechnen();
   // The ancillaries' five computations, as every method runs them before it uses their values.
   void Anbauten_berechnen();
   void din4131();

@@ -101,7 +101,10 @@ class Unit1Test : public QObject {
         {f->Edit9, "3.00"}, {f->Edit10, "5.00"}, {f->Edit2, "0.20"},  {f->Edit5, "0.08"},
         {f->Edit6, "0.10"}, {f->Edit7, "-"},     {f->Edit8, "3"},     {f->Edit17, "1"},
         {f->Edit3, "300.00"}, {f->Edit22, "3.5"}, {f->Edit13, "1.40"}, {f->Edit15, "1.25"},
-        {f->Edit11, ""},    {f->Edit1, ""}};
+        // The start-up evaluation: panel areas, Reynolds numbers, DIN V 4131 without reduction.
+        {f->Edit11, "3.167"}, {f->Edit12, "15.000"}, {f->Edit1, "0.211"}, {f->Edit18, "0.633"},
+        {f->Edit16, "631049"}, {f->Edit19, "0.080"}, {f->Edit20, "252419"},
+        {f->Edit4, "0.0"}, {f->Edit21, "0.544"}, {f->Edit14, "1.00"}};
     for (const auto& [feld, t] : texte) QCOMPARE(feld->text(), QString::fromUtf8(t));
 
     // Shown: the method group with its ESDU question, the slenderness box, the star lattice.
@@ -252,6 +255,124 @@ class Unit1Test : public QObject {
     QCOMPARE(zelle(f->StringGrid2, 2, 0), QStringLiteral("0"));
   }
 
+  // The bracing type shows its picture only; the diamond lattice hides the horizontals' field
+  // with its caption and unit, keeps its text and gives it no width.
+  void fachwerkbilder_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("bild");
+    const char* typen[] = {"Z-Fachwerk", "Rautenfachwerk", "Sternfachwerk", "Kreuzfachwerk", "K-Fachwerk"};
+    for (int i = 0; i < 5; ++i) QTest::newRow(typen[i]) << QString::fromUtf8(typen[i]) << i;
+  }
+  void fachwerkbilder() {
+    QFETCH(QString, typ);
+    QFETCH(int, bild);
+    // From the diamond lattice to the type, so that every switch back is seen as well.
+    anwenden(f.get(), R"([["ComboBox1", "Rautenfachwerk"]])");
+    QCoreApplication::processEvents();
+    anwenden(f.get(), qPrintable(QStringLiteral(R"([["ComboBox1", "%1"]])").arg(typ)));
+    QCoreApplication::processEvents();
+    const QLabel* bilder[] = {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5};
+    for (int i = 0; i < 5; ++i) QVERIFY2(sichtbar(bilder[i]) == (i == bild), qPrintable(bilder[i]->objectName()));
+    QList<QWidget*> zeileBH{f->Edit6};
+    for (QLabel* l : f->GroupBox3->findChildren<QLabel*>())
+      if (l->y() == f->Edit6->y() + 4) zeileBH << l;
+    QCOMPARE(zeileBH.size(), 3);  // caption, field, unit
+    const bool raute = bild == 1;
+    for (QWidget* w : zeileBH) QVERIFY2(sichtbar(w) == !raute, qPrintable(w->objectName()));
+    QCOMPARE(f->Edit6->text(), QStringLiteral("0.10"));
+    QCOMPARE(f->Ergebnis().Horizontalenbreite, raute ? 0.0f : 0.1f);
+    QCOMPARE(f->Edit19->text(), raute ? QStringLiteral("0.000") : QStringLiteral("0.080"));
+  }
+
+  // DIN V 4131 writes column 1 at the rows of its three directions in both grids and a blank
+  // into the direction the shaft form does not have, over whatever the cells held.
+  void din4131Spalte_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QList<int>>("zeilen1");  // rows 0°, 45°, 90°, 180° of StringGrid1
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("quadratisch") << "quadratische Schaftform" << QList<int>{2, 5, 8, 9}
+                                 << QStringList{"4.08", "5.8", "5.17", " "};
+    QTest::newRow("dreieckig") << "dreieckige Schaftform" << QList<int>{2, 5, 8, 9}
+                               << QStringList{"3.84", " ", "4.92", "3.73"};
+  }
+  void din4131Spalte() {
+    QFETCH(QString, form);
+    QFETCH(QList<int>, zeilen1);
+    QFETCH(QStringList, texte);
+    for (int r = 2; r < 10; ++r) schreibeZelle(f->StringGrid1, r, 1, QStringLiteral("alt"));
+    for (int r = 2; r < 363; ++r) schreibeZelle(f->StringGrid2, r, 1, QStringLiteral("alt"));
+    anwenden(f.get(), qPrintable(QStringLiteral(R"([["rg2", "%1"]])").arg(form)));
+    QCoreApplication::processEvents();
+    const int zeilen2[] = {2, 47, 92, 182};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(zelle(f->StringGrid1, zeilen1[i], 1), texte[i]);
+      QCOMPARE(zelle(f->StringGrid2, zeilen2[i], 1), texte[i]);
+    }
+    // The other rows are not DIN V 4131's.
+    for (int r : {3, 4, 6, 7}) QCOMPARE(zelle(f->StringGrid1, r, 1), QStringLiteral("alt"));
+    for (int r : {3, 46, 48, 91, 93, 181, 183, 362}) QCOMPARE(zelle(f->StringGrid2, r, 1), QStringLiteral("alt"));
+    const QJsonArray gitter2 = f->Ergebnisse()[QStringLiteral("StringGrid2")].toArray();
+    QCOMPARE(gitter2.size(), 363);
+    QCOMPARE(gitter2[47].toArray().size(), 6);
+    QCOMPARE(gitter2[47].toArray()[1].toString(), texte[1]);
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // An out-of-range solidity: its messages in order, once per change; the solidity with
+  // ancillaries follows, directions, values and cells keep the last valid result. λ keeps its
+  // value while the reduction is not ticked.
+  void din4131AusserhalbUndSchlankheit() {
+    const QString kreisDreieck = QStringLiteral(
+        "Kraftbeiwerte nach DIN V 4131 für einen dreieckigen Schaftquerschnitt mit kreisförmigen Profilen sind nur "
+        "für einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte Mastparameter anpassen.");
+    const QString verfahren = QStringLiteral(
+        "Das Verfahren nach DIN V 4131 ist nur fuer einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte "
+        "Mastparameter anpassen.");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    anwenden(f.get(), R"([["rg2", "dreieckige Schaftform"], ["rg3", "kreisförmige Profile"]])");
+    QCoreApplication::processEvents();
+    QVERIFY(nehmen().isEmpty());
+    const QJsonObject gueltig = f->Ergebnisse();
+    const QString zelle0 = zelle(f->StringGrid1, 2, 1);
+    QCOMPARE(zelle0, QStringLiteral("2.95"));
+
+    anwenden(f.get(), R"([["Edit7", "10"]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren}));
+    f->repaint();
+    QTest::qWait(20);
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(f->Edit1->text(), QStringLiteral("0.872"));
+    QCOMPARE(f->Edit21->text(), QStringLiteral("1.000"));
+    QCOMPARE(zelle(f->StringGrid1, 2, 1), zelle0);
+    QCOMPARE(zelle(f->StringGrid2, 182, 1), zelle0);
+    for (const char* k : {"Richtungen_DIN4131", "Beiwerte_DIN4131", "StringGrid2"})
+      QCOMPARE(f->Ergebnisse()[QLatin1String(k)], gueltig[QLatin1String(k)]);
+    // The next change out of range: the messages once more.
+    anwenden(f.get(), R"([["Edit7", "11"]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren}));
+
+    // Back in range with the reduction: L = 300 m, b_m = 3.5 m gives λ = 70.
+    anwenden(f.get(), R"([["Edit7", "0.1"], ["CheckBox5", true]])");
+    QCoreApplication::processEvents();
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(f->Edit4->text(), QStringLiteral("70.0"));
+    QVERIFY(f->Edit14->text() != QStringLiteral("1.00"));
+    anwenden(f.get(), R"([["CheckBox5", false]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(f->Edit4->text(), QStringLiteral("70.0"));
+    QCOMPARE(f->Edit14->text(), QStringLiteral("1.00"));
+    // Too short a structure: the message, ψ 1 000 000 and every value at the ceiling 2·b.
+    anwenden(f.get(), R"([["CheckBox5", true], ["Edit3", "3"]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), QStringList{QString::fromUtf8(kraftbeiwerte::kSchlankheitZuGering)});
+    QCOMPARE(f->Edit4->text(), QStringLiteral("1.7"));
+    QCOMPARE(f->Edit14->text(), QStringLiteral("1000000.00"));
+    for (int r : {2, 8, 9}) QCOMPARE(zelle(f->StringGrid1, r, 1), QStringLiteral("6"));
+  }
+
   // The option controls govern the Reynolds group, the roughness and the slenderness fields.
   void sichtbarkeitsregeln() {
     // Circular members show the Reynolds group even without DIN V 4131 and ESDU.
@@ -359,6 +480,9 @@ class Unit1Test : public QObject {
     anwenden(f.get(), schritte.toUtf8().constData());
     const QList<wind::Schritt> gespeichert = f->Projektschritte();
     auto g = ErstelleKraftbeiwerte();
+    // Evaluated once at start-up as `f` was: DIN V 4131's shown values keep that evaluation
+    // while the method is unticked later.
+    QCoreApplication::processEvents();
     const auto fehler =
         wind::Projekttreiber(fenster(g.get())).abspielen({QStringLiteral("Kraftbeiwerte"), 1, gespeichert, {}}, {});
     QVERIFY2(!fehler, qPrintable(fehler ? fehler->satz() : QString()));
