@@ -43,7 +43,7 @@ LD kurve(const ReKurve& k, LD re) {
   return logInterpol(re, k.schnitt, k.start, 1e6L, k.y6);
 }
 
-// DIN V 4131, Anhang A: square shafts of circular members, by solidity band.
+// DIN V 4131: square shafts of circular members, by solidity band.
 constexpr ReKurve kQuadratKreis0[] = {
     {2e5L, 1.825L, 2e5L, 1.825L, 2.5e5L, 0.875L, 2.4e5L, 0.875L, 1.35L},  // 0.2 ≤ φ < 0.3
     {2.1e5L, 1.6L, 2e5L, 1.825L, 2.5e5L, 0.875L, 2.4e5L, 0.925L, 1.40L},  // 0.3 ≤ φ < 0.5

@@ -1,5 +1,5 @@
 #pragma once
-// Force coefficients of a lattice shaft with its ancillaries by DIN V 4131:2008-09, Anhang A:
+// Force coefficients of a lattice shaft with its ancillaries by DIN V 4131:2008-09:
 // the three wind directions, the overall solidity, the slenderness reduction, the ancillary
 // sums and the coefficient of the shaft itself.
 

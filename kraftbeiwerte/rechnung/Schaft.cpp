@@ -86,7 +86,7 @@ Reynoldswerte Reynoldszahlen(float q, float rho, float bS, float bD, float bH) {
 
 Schlankheitsabminderung AbminderungSchlankheitDIN10554(float L, float bm, float phi) {
   Schlankheitsabminderung a;
-  // Effective slenderness by the length of the structure, DIN 1055-4, Tab. 16; at most 70.
+  // Effective slenderness by the length of the structure (DIN 1055-4); at most 70.
   const LD l = L, b = bm;
   LD lambda = 70;
   if (b != 0.0L) {
@@ -106,7 +106,7 @@ Schlankheitsabminderung AbminderungSchlankheitDIN10554(float L, float bm, float 
     a.psi = 1000000.0L;
     return a;
   }
-  // Reference curves ψ(φ) over lg λ, DIN 1055-4, Bild 26.
+  // Reference curves ψ(φ) over lg λ (DIN 1055-4).
   const LD x = lg(lambda);
   const bool kurz = lambda < 10.0L;
   const LD p05 = kurz ? 0.889L + 0.021L * x : 0.84L + 0.07L * x;

@@ -45,7 +45,7 @@ struct Schlankheitsabminderung {
   bool zuGering = false;  // λ < 2: message, ψ = 1 000 000
 };
 // Reduction factor ψ_λ for the length L and mean width b_m of the structure with solidity φ
-// (DIN 1055-4, Bild 26 and Tab. 16). b_m = 0 gives λ = 70; a λ below 2 (also from a
+// (DIN 1055-4). b_m = 0 gives λ = 70; a λ below 2 (also from a
 // negative L or b_m) gives the error value instead of a logarithm.
 Schlankheitsabminderung AbminderungSchlankheitDIN10554(float L, float bm, float phi);
 
