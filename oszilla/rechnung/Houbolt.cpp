@@ -54,11 +54,15 @@ bool HouboltIntegrieren(const Schwinger& s, std::span<const double> P, std::vect
   a[2] = static_cast<double>((2 * u2 - 4 * u1 + 2 * u0 - h2 * a0) / h2);
 
   // Houbolt's recurrence: the backward-difference velocity and acceleration of the last four
-  // displacements put into the equation of motion at t = i·h. Coefficients once, one pass.
-  const LD k1 = 5 * m + 3 * c * h;
-  const LD k2 = 4 * m + 1.5L * c * h;
-  const LD k3 = m + (c / 3) * h;
+  // displacements put into the equation of motion at t = i·h. The coefficients are divided
+  // once, so the loop is one pass of multiplications and additions.
+  const LD k1 = (5 * m + 3 * c * h) / nenner;
+  const LD k2 = (4 * m + 1.5L * c * h) / nenner;
+  const LD k3 = (m + (c / 3) * h) / nenner;
+  const LD kP = h2 / nenner;
   const LD sechsH = 6 * h;
+  const LD v0_ = 11 / sechsH, v1_ = 18 / sechsH, v2_ = 9 / sechsH, v3_ = 2 / sechsH;
+  const LD a0_ = 2 / h2, a1_ = 5 / h2, a2_ = 4 / h2, a3_ = 1 / h2;
   double* const pu = u.data();
   double* const pv = v.data();
   double* const pa = a.data();
@@ -67,11 +71,13 @@ bool HouboltIntegrieren(const Schwinger& s, std::span<const double> P, std::vect
   LD um2 = pu[1];
   LD um1 = pu[2];
   for (std::size_t i = 3; i < anzahl; ++i) {
-    const auto neu = static_cast<double>((k1 * um1 - k2 * um2 + k3 * um3 + h2 * static_cast<LD>(pP[i])) / nenner);
+    // The part without u[i−1] first: the chain from one step to the next stays short.
+    const LD rest = k3 * um3 - k2 * um2 + kP * static_cast<LD>(pP[i]);
+    const auto neu = static_cast<double>(k1 * um1 + rest);
     const LD ui = neu;
     pu[i] = neu;
-    pv[i] = static_cast<double>((11 * ui - 18 * um1 + 9 * um2 - 2 * um3) / sechsH);
-    pa[i] = static_cast<double>((2 * ui - 5 * um1 + 4 * um2 - um3) / h2);
+    pv[i] = static_cast<double>(v0_ * ui - v1_ * um1 + v2_ * um2 - v3_ * um3);
+    pa[i] = static_cast<double>(a0_ * ui - a1_ * um1 + a2_ * um2 - a3_ * um3);
     um3 = um2;
     um2 = um1;
     um1 = ui;
