@@ -190,16 +190,24 @@ bool schnellLesen(const char*& pos, const char* ende, double& wert) {
   return true;
 }
 
+// Line breaks in one block of fixed size: the constant trip count lets the compiler vectorise.
+constexpr std::size_t kBlock = 4096;
+std::size_t umbruecheImBlock(const char* p) {
+  unsigned anzahl = 0;
+  for (std::size_t j = 0; j < kBlock; ++j) anzahl += p[j] == '\n' ? 1U : 0U;
+  return anzahl;
+}
+
 // Lines of [anfang, ende): a final line break does not start another line. Counting stops once
-// it passes `grenze`. Blocks keep the loop simple enough to vectorise.
+// it passes `grenze`.
 std::size_t zeilenZaehlen(const char* anfang, const char* ende, std::size_t grenze) {
-  constexpr std::size_t kBlock = std::size_t{1} << 16;
   std::size_t umbrueche = 0;
-  for (const char* p = anfang; p < ende; p += std::min<std::size_t>(kBlock, static_cast<std::size_t>(ende - p))) {
-    const char* bis = p + std::min<std::size_t>(kBlock, static_cast<std::size_t>(ende - p));
-    umbrueche += static_cast<std::size_t>(std::count(p, bis, '\n'));
+  const char* p = anfang;
+  for (; static_cast<std::size_t>(ende - p) >= kBlock; p += kBlock) {
+    umbrueche += umbruecheImBlock(p);
     if (umbrueche > grenze) return umbrueche;
   }
+  for (; p < ende; ++p) umbrueche += *p == '\n' ? 1U : 0U;
   return umbrueche + (anfang < ende && ende[-1] != '\n' ? 1 : 0);
 }
 

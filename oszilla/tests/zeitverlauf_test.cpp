@@ -7,7 +7,11 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -163,6 +167,40 @@ TEST(Belastungstext, GueltigeDateien) {
     for (std::size_t i = 0; i < f.werte.size(); ++i) EXPECT_DOUBLE_EQ(d->Belastung[i], f.werte[i]) << f.name;
     EXPECT_EQ(Belastungslaenge(d->Tmax, d->DeltaT), d->Belastung.size()) << f.name;
   }
+}
+
+// Every value read equals the correctly rounded double of its text (as std::from_chars gives),
+// for short numbers read directly and long ones alike.
+TEST(Belastungstext, WerteGenauWieFromChars) {
+  std::vector<std::string> texte = {"0.1",   "4.35",  "-0",      "0.000001", "1e-5",   "7e0",         "0.1e1",
+                                    "1e22",  "1e23",  "1.5e-22", "3e-23",    "1e-300", "2.2250738585072014e-308",
+                                    "123456789012345",  "1234567890123456", "9007199254740993", "123456789012345e7",
+                                    "1234.5678e-10",    "0.30000000000000004", "00000000000000000000012.5"};
+  std::mt19937_64 zufall(7);
+  std::uniform_real_distribution<double> verteilung(-1e4, 1e4);
+  std::array<char, 64> puffer{};
+  for (int i = 0; i < 3000; ++i) {
+    const double x = verteilung(zufall);
+    for (const char* format : {"%.17g", "%.6f", "%.3e", "%.15g"}) {
+      const int n = std::snprintf(puffer.data(), puffer.size(), format, x);
+      texte.emplace_back(puffer.data(), static_cast<std::size_t>(n));
+    }
+  }
+  std::string datei = "1\n";
+  for (const auto& t : texte) datei += t + "\n";
+  const auto e = BelastungstextLesen(datei);
+  const auto* d = gelesen(e);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->Belastung.size(), texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    double soll = 0;
+    std::from_chars(texte[i].data(), texte[i].data() + texte[i].size(), soll);
+    EXPECT_EQ(d->Belastung[i], soll * 1000) << texte[i];
+  }
+  // The decimal comma gives the same value as the point.
+  const auto k = BelastungstextLesen("0,5\n-1234,5678\n1,7976931348623157e305\n");
+  ASSERT_NE(gelesen(k), nullptr);
+  EXPECT_EQ(gelesen(k)->Belastung, (std::vector<double>{-1234.5678 * 1000, 1.7976931348623157e305 * 1000}));
 }
 
 TEST(Belastungstext, FehlerhafteDateien) {
