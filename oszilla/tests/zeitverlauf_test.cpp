@@ -260,7 +260,7 @@ class Belastungsdatei_ : public ::testing::Test {
     std::filesystem::remove_all(verzeichnis_, ec);
   }
   std::filesystem::path schreiben(const std::string& name, const std::string& inhalt) {
-    const auto pfad = verzeichnis_ / name;
+    auto pfad = verzeichnis_ / name;
     std::ofstream(pfad, std::ios::binary) << inhalt;
     return pfad;
   }
