@@ -131,6 +131,13 @@ TEST(Lastglied, AbgelehnteStueckeAendernNichts) {
   auto p = standardverlauf();
   EXPECT_TRUE(LastgliedHinzufuegen(p, 1e-4, 10, {Lastform::Konstant, 10, 9, 10, 1}));
   EXPECT_EQ(p.back(), 10000.0);
+  // A sum beyond the double range is refused as a whole.
+  std::vector<double> gross(11, 1.5e308);
+  EXPECT_FALSE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Konstant, 1e305, 2, 4, 0}));
+  EXPECT_FALSE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Rampe, 0, 2, 4, 1e305}));
+  EXPECT_EQ(gross, std::vector<double>(11, 1.5e308));
+  EXPECT_TRUE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Konstant, 1e304, 2, 4, 0}));
+  EXPECT_EQ(gross[3], 1.5e308 + 1e307);
   // Δt not usable.
   EXPECT_FALSE(LastgliedHinzufuegen(p, 0, 10, {}));
   EXPECT_FALSE(LastgliedHinzufuegen(p, NAN, 10, {}));
