@@ -253,7 +253,7 @@ TEST(Belastungstext, FehlerhafteDateien) {
   }
 }
 
-class Belastungsdatei_ : public ::testing::Test {
+class BelastungsdateiAufPlatte : public ::testing::Test {
  protected:
   void SetUp() override {
     verzeichnis_ = std::filesystem::temp_directory_path() /
@@ -274,7 +274,7 @@ class Belastungsdatei_ : public ::testing::Test {
   std::filesystem::path verzeichnis_;
 };
 
-TEST_F(Belastungsdatei_, LiestUndMeldetFehlerWieDerText) {
+TEST_F(BelastungsdateiAufPlatte, LiestUndMeldetFehlerWieDerText) {
   const auto e = BelastungsdateiLesen(schreiben("drei.bel", "0,01\r\n1\r\n2\r\n"));
   const auto* d = gelesen(e);
   ASSERT_NE(d, nullptr);
@@ -289,10 +289,13 @@ TEST_F(Belastungsdatei_, LiestUndMeldetFehlerWieDerText) {
             Ladefehler::ZuViele);
 }
 
-TEST_F(Belastungsdatei_, NichtLesbar) {
+TEST_F(BelastungsdateiAufPlatte, NichtLesbar) {
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen(verzeichnis_ / "fehlt.bel")), Ladefehler::NichtLesbar);
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen(verzeichnis_)), Ladefehler::NichtLesbar);
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen("")), Ladefehler::NichtLesbar);
+}
+
+TEST_F(BelastungsdateiAufPlatte, OhneLeserecht) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
   const auto gesperrt = schreiben("gesperrt.bel", "0.01\n1\n");
   std::filesystem::permissions(gesperrt, std::filesystem::perms::none);
