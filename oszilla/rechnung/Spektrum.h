@@ -18,13 +18,13 @@ struct Spektrum {
 };
 
 // Amplitude spectrum of x[0..n] (zero padding to N): A[0] = |X0|/N, A[ix] = |X_ix + conj(X_(N−ix))|/N,
-// f[ix] = ix/(N·Δt). Reuses the buffers of `aus` and cached FFTW plans (not thread-safe: UI thread).
+// f[ix] = ix/(N·Δt). An empty history (or one beyond 2^30 entries) gives an empty spectrum. Reuses the buffers of `aus` and cached FFTW plans (not thread-safe: UI thread).
 void SpektrumBerechnen(std::span<const double> x, double deltaT, Spektrum& aus);
 
 struct Spitze {
   double f = 0, A = 0;
 };
-// Largest amplitude above 0 Hz (first on ties).
+// Largest amplitude above 0 Hz (first on ties; line 1 when all are equal); zero without such a line.
 Spitze GroessteLinie(const Spektrum& s);
 
 }  // namespace oszilla
