@@ -1,6 +1,7 @@
 #include "Userinterface.h"
 
 #include "Daempfung.h"
+#include "Daempfungskatalog.h"
 #include "Diagramm.h"
 #include "Dialoge.h"
 #include "Hilfe.h"
@@ -551,6 +552,7 @@ void TFormUserinterface::FormCreate() {
   zelle(t, 0, 3, ComboBoxEigenform->currentText() + QStringLiteral(".Eigenf."), true);
   for (int z = 1; z <= 11; ++z)
     for (int s = 1; s <= 3; ++s) zelle(t, z, s, QString());
+  LabelDeltaT->setText(QStringLiteral("ΔT [s] = ") + fmt(m_.DeltaT, 8, 5));
   PageControl1->setCurrentIndex(kSystem);
 }
 
@@ -1290,8 +1292,10 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
     klick(QStringLiteral("TFormDaempfung.BtnOK"));
   }
 
-  // The fields of the other pages as typed.
+  // The fields of the other pages as typed; the quantity while the results are still shown.
   BelastungsschritteAnhaengen(s);
+  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
+    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
   const Eingabe andere[] = {{Edit12, "0"}, {Edit13, "0"}, {Edit14, "0"}, {Edit4, "0.04"}, {Edit7, "0.08"}};
   // Typing an initial condition or handing a mode to the oscillator hides the results.
   bool ergebnisseVerborgen = false;
@@ -1305,26 +1309,27 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
   const std::pair<const QCheckBox*, bool> haken[] = {{CheckBoxVy, true}, {CheckBoxVeq, false}, {CheckBoxV0, true}};
   for (const auto& [box, start] : haken)
     if (box->isChecked() != start) schritt(box->objectName(), box->isChecked());
-  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
-    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
 
   // A mode handed to the oscillator: clicked again when the oscillator still holds its values.
   const QLineEdit* f[3] = {EditF1, EditF2, EditFN};
   const QLineEdit* m[3] = {EditM1, EditM2, EditMN};
   const QLineEdit* k[3] = {EditK1, EditK2, EditKN};
   const QPushButton* knoepfe[3] = {BtnUebernehmen1, BtnUebernehmen2, BtnUebernehmenN};
-  // The oscillator fields as the replay has them so far: from start-up or from that mode.
+  // The oscillator fields (δ, m, k) as the replay has them so far: from start-up or from that mode.
   const oszilla::Eingabemodell start;
-  QStringList vorher = {fmt(start.Daempfungsdekrement, 14, 3), fmt(start.EMS_Masse, 14, 2),
-                        fmt(start.EMS_Steifigkeit / 1000.0L, 14, 2)};
+  // δ: the damping dialog's sum, which its steps set (the start value when it keeps its start).
+  const float summe = oszilla::DaempfungSumme(Daempfung_->Teil(0), Daempfung_->Teil(1), Daempfung_->Teil(2));
+  std::array<Feldstand, 3> vorher{{{fmt(start.Daempfungsdekrement, 14, 3), std::isfinite(summe) ? summe : 0.0F},
+                                   {fmt(start.EMS_Masse, 14, 2), start.EMS_Masse},
+                                   {fmt(start.EMS_Steifigkeit / 1000.0L, 14, 2), start.EMS_Steifigkeit / 1000.0L}}};
   for (int i = 0; i < 3; ++i) {
     if (!eingabenGueltig_ || !knoepfe[i]->isEnabled()) continue;
     if (m_.EMS_Masse == m_.Ersatzmasse[i] && m_.EMS_Steifigkeit == m_.Ersatzsteifigkeit[i] &&
         m_.EMS_Eigenfrequenz == m_.Eigenfrequenz[i] && Edit9->text() == m[i]->text() &&
         Edit10->text() == k[i]->text() && Edit11->text() == f[i]->text()) {
       klick(knoepfe[i]->objectName());
-      vorher[1] = m[i]->text();
-      vorher[2] = k[i]->text();
+      vorher[1] = {m[i]->text(), m_.Ersatzmasse[i]};
+      vorher[2] = {k[i]->text(), m_.Ersatzsteifigkeit[i] / 1000.0L};
       ergebnisseVerborgen = true;
       break;
     }
@@ -1382,39 +1387,75 @@ void TFormUserinterface::BelastungsschritteAnhaengen(QList<wind::Schritt>& s) co
   if (Edit18->text() != tmaxText_) s.append({QStringLiteral("Edit18"), Edit18->text()});
 }
 
-// The oscillator fields and the results group: the page refresh rewrites the fields from the
-// model, typing hides the results, "BERECHNEN" shows them again. `vorher`: the texts of Edit19,
-// Edit9 and Edit10 the replay has before; `verborgen`: whether its results group is hidden.
-void TFormUserinterface::SchwingerschritteAnhaengen(QList<wind::Schritt>& s, const QStringList& vorher,
+// The oscillator fields (δ, m, k) and the results group. The page refresh rewrites the fields
+// from the model, typing a field sets its value (or the flag), "BERECHNEN" shows the results.
+// A value no text of the field gives (a mode's exact values rounded by a refresh) is typed in
+// full first. `vorher`: the fields as the replay has them; `verborgen`: its results group.
+void TFormUserinterface::SchwingerschritteAnhaengen(QList<wind::Schritt>& s, std::array<Feldstand, 3> vorher,
                                                     bool verborgen) const {
-  const QString seite = PageControl1->tabText(PageControl1->currentIndex());
-  const QString seiteErgebnisse = PageControl1->tabText(kErgebnisse);
+  const qsizetype anfang = s.size();
   QLineEdit* const felder[3] = {Edit19, Edit9, Edit10};
-  const QString aufgefrischt[3] = {fmt(m_.Daempfungsdekrement, 14, 3), fmt(m_.EMS_Masse, 14, 2),
-                                   fmt(m_.EMS_Steifigkeit / 1000.0L, 14, 2)};
-  bool auffrischen = false;
-  for (int i = 0; i < 3; ++i) auffrischen |= felder[i]->text() != vorher[i] && felder[i]->text() == aufgefrischt[i];
-  const bool zuletztErgebnisse = seite == seiteErgebnisse;
+  const int nachkomma[3] = {3, 2, 2};
+  const long double werte[3] = {m_.Daempfungsdekrement, m_.EMS_Masse, m_.EMS_Steifigkeit / 1000.0L};
+  // The value a text gives the field, nothing when the handler refuses it.
+  auto wertVon = [](int i, const QString& text) -> std::optional<long double> {
+    const std::optional<double> z = wind::ZahlLesenStreng(text.toStdString());
+    if (!z || !std::isfinite(*z) || (i == 0 ? *z < 0 : *z <= 0)) return std::nullopt;
+    return i == 0 ? static_cast<long double>(wind::Single(*z)) : static_cast<long double>(*z);
+  };
+  auto gleich = [](long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::fabs(b); };
+
+  const QString seite = PageControl1->tabText(PageControl1->currentIndex());
+  const bool aufErgebnisse = PageControl1->currentIndex() == kErgebnisse;
   bool gruppeSichtbar = !verborgen;
-  if (auffrischen || zuletztErgebnisse) {
-    s.append({QStringLiteral("PageControl1"), seiteErgebnisse});
-    gruppeSichtbar = true;
-  }
-  // Typed after the last refresh, the field changed last at the end.
-  std::vector<QLineEdit*> getippt;
-  for (int i = 0; i < 3; ++i) {
-    const QString replay = auffrischen || zuletztErgebnisse ? aufgefrischt[i] : vorher[i];
-    if (felder[i]->text() != replay) getippt.push_back(felder[i]);
-  }
-  std::stable_partition(getippt.begin(), getippt.end(), [this](const QLineEdit* f) { return f != letztesSchwingerfeld_; });
-  for (QLineEdit* f : getippt) {
-    s.append({f->objectName(), f->text()});
-    gruppeSichtbar = false;
-  }
-  if (!GroupErgebnisse->isHidden() && !gruppeSichtbar && !schwingerFehler_ && !anfangFehler_)
-    s.append({QStringLiteral("BtnBerechnen"), QStringLiteral("klick")});
-  if (seite != seiteErgebnisse && (seite != PageControl1->tabText(kSystem) || auffrischen))
+  if (aufErgebnisse) {
+    // The page in front at the end was refreshed when shown.
     s.append({QStringLiteral("PageControl1"), seite});
+    gruppeSichtbar = true;
+    for (int i = 0; i < 3; ++i) {
+      const QString text = fmt(vorher[static_cast<std::size_t>(i)].wert, 14, nachkomma[i]);
+      vorher[static_cast<std::size_t>(i)] = {text, wertVon(i, text).value_or(vorher[static_cast<std::size_t>(i)].wert)};
+    }
+  }
+  // The field changed last is typed last: its entry decides the flag.
+  std::vector<int> reihe{0, 1, 2};
+  std::stable_partition(reihe.begin(), reihe.end(), [&](int i) { return felder[i] != letztesSchwingerfeld_; });
+  bool getippt = false;
+  for (int i : reihe) {
+    const Feldstand& r = vorher[static_cast<std::size_t>(i)];
+    const QString text = felder[i]->text();
+    const std::optional<long double> w = wertVon(i, text);
+    auto tippe = [&](const QString& t) {
+      s.append({felder[i]->objectName(), t});
+      getippt = true;
+    };
+    const bool zuletzt = felder[i] == letztesSchwingerfeld_ && getippt;
+    if (!gleich(r.wert, werte[i])) {
+      if (w && gleich(*w, werte[i])) {
+        tippe(text);
+      } else {
+        tippe(QString::number(static_cast<double>(werte[i]), 'g', 17));
+        if (!w) tippe(text);
+      }
+    } else if ((text != r.text || zuletzt) && (!w || gleich(*w, werte[i]))) {
+      tippe(text);
+    }
+  }
+  if (getippt) gruppeSichtbar = false;
+  if (GroupErgebnisse->isHidden() && gruppeSichtbar) {
+    // Typing a field with its own text hides the results, as an initial condition typed last did.
+    s.append({Edit12->objectName(), Edit12->text()});
+  } else if (!GroupErgebnisse->isHidden() && !gruppeSichtbar && !schwingerFehler_ && !anfangFehler_) {
+    s.append({QStringLiteral("BtnBerechnen"), QStringLiteral("klick")});
+  }
+  if (aufErgebnisse) return;
+  if (PageControl1->currentIndex() != kSystem) {
+    s.append({QStringLiteral("PageControl1"), seite});
+  } else if (s.size() > anfang) {
+    // Back on "System", which refreshes when shown.
+    s.append({QStringLiteral("PageControl1"), PageControl1->tabText(kBelastung)});
+    s.append({QStringLiteral("PageControl1"), seite});
+  }
 }
 
 std::unique_ptr<TFormUserinterface> ErstelleOszilla() { return std::make_unique<TFormUserinterface>(); }

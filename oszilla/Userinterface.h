@@ -189,7 +189,12 @@ class TFormUserinterface : public QWidget {
   void AchtungPruefen();
   const std::vector<double>& antwort() const;
   void BelastungsschritteAnhaengen(QList<wind::Schritt>& s) const;
-  void SchwingerschritteAnhaengen(QList<wind::Schritt>& s, const QStringList& vorher, bool verborgen) const;
+  // A field's text and the model value behind it.
+  struct Feldstand {
+    QString text;
+    long double wert = 0;
+  };
+  void SchwingerschritteAnhaengen(QList<wind::Schritt>& s, std::array<Feldstand, 3> vorher, bool verborgen) const;
 
   // What changed the load history since start-up, in order, so that project steps can
   // reproduce it: pieces with their field texts, clearing, file loads, Tmax entries and
