@@ -54,11 +54,21 @@ bool HouboltIntegrieren(const Schwinger& s, std::span<const double> P, std::vect
   a[2] = static_cast<double>((2 * u2 - 4 * u1 + 2 * u0 - h2 * a0) / h2);
 
   // Houbolt's recurrence: the backward-difference velocity and acceleration of the last four
-  // displacements put into the equation of motion at t = i·h. Coefficients once, one pass.
-  const LD k1 = 5 * m + 3 * c * h;
-  const LD k2 = 4 * m + 1.5L * c * h;
-  const LD k3 = m + (c / 3) * h;
-  const LD sechsH = 6 * h;
+  // displacements put into the equation of motion at t = i·h. The coefficients are divided
+  // once, so the loop is one pass of multiplications and additions.
+  const LD k1 = (5 * m + 3 * c * h) / nenner;
+  const LD k2 = (4 * m + 1.5L * c * h) / nenner;
+  const LD k3 = (m + (c / 3) * h) / nenner;
+  const LD kP = h2 / nenner;
+  // Velocity and acceleration from the differences d = u[i] − u[i−1] of the stored values:
+  // 11u[i] − 18u[i−1] + 9u[i−2] − 2u[i−3] = 11d[i] − 7d[i−1] + 2d[i−2] and
+  // 2u[i] − 5u[i−1] + 4u[i−2] − u[i−3] = 2d[i] − 3d[i−1] + d[i−2]. The differences of neighbouring
+  // doubles are (nearly) exact, so these run in double and leave the x87 registers to the
+  // displacement recurrence.
+  const auto v0_ = static_cast<double>(11 / (6 * h)), v1_ = static_cast<double>(7 / (6 * h)),
+             v2_ = static_cast<double>(2 / (6 * h));
+  const auto a0_ = static_cast<double>(2 / h2), a1_ = static_cast<double>(3 / h2),
+             a2_ = static_cast<double>(1 / h2);
   double* const pu = u.data();
   double* const pv = v.data();
   double* const pa = a.data();
@@ -66,15 +76,21 @@ bool HouboltIntegrieren(const Schwinger& s, std::span<const double> P, std::vect
   LD um3 = pu[0];
   LD um2 = pu[1];
   LD um1 = pu[2];
+  double dm1 = pu[2] - pu[1];
+  double dm2 = pu[1] - pu[0];
   for (std::size_t i = 3; i < anzahl; ++i) {
-    const auto neu = static_cast<double>((k1 * um1 - k2 * um2 + k3 * um3 + h2 * static_cast<LD>(pP[i])) / nenner);
-    const LD ui = neu;
+    // The part without u[i−1] first: the chain from one step to the next stays short.
+    const LD rest = k3 * um3 - k2 * um2 + kP * static_cast<LD>(pP[i]);
+    const auto neu = static_cast<double>(k1 * um1 + rest);
+    const double d = neu - pu[i - 1];
     pu[i] = neu;
-    pv[i] = static_cast<double>((11 * ui - 18 * um1 + 9 * um2 - 2 * um3) / sechsH);
-    pa[i] = static_cast<double>((2 * ui - 5 * um1 + 4 * um2 - um3) / h2);
+    pv[i] = v0_ * d - v1_ * dm1 + v2_ * dm2;
+    pa[i] = a0_ * d - a1_ * dm1 + a2_ * dm2;
     um3 = um2;
     um2 = um1;
-    um1 = ui;
+    um1 = neu;
+    dm2 = dm1;
+    dm1 = d;
   }
   return true;
 }

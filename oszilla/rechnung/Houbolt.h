@@ -17,9 +17,11 @@ struct Schwinger {
   double deltaT = 1e-4;
 };
 
-// The Houbolt recurrence; resizes u, v, a to P.size(). The damping is c = δ·2·f·m (δ = 0 → c = 0).
-// The first two steps start from u(0), v(0), a(0) as entered. False and nothing computed when
-// m ≤ 0, k ≤ 0, Δt ≤ 0 or not finite, or the history has fewer than 3 entries.
+// The Houbolt recurrence; resizes u, v, a to P.size(). The damping is c = 2·δ·f·m (δ = 0 → c = 0).
+// u[0], v[0], a[0] are u(0), v(0), a(0) as entered (a(0) need not match the load); the two start
+// steps use them. A history of fewer than three entries is integrated as far as it reaches
+// (none, the initial values only, or the first step). False and nothing computed (the arrays
+// untouched) when m ≤ 0, k ≤ 0, Δt ≤ 0 or any of them not finite.
 bool HouboltIntegrieren(const Schwinger& s, std::span<const double> P, std::vector<double>& u,
                         std::vector<double>& v, std::vector<double>& a);
 

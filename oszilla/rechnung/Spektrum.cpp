@@ -83,23 +83,26 @@ void SpektrumBerechnen(std::span<const double> x, double deltaT, Spektrum& aus) 
   std::fill(puffer + x.size(), puffer + N + 2, 0.0);
   plan().ausfuehren();
 
-  aus.N = N;
   const double Nd = static_cast<double>(N);
-  aus.df = deltaT > 0 && std::isfinite(deltaT) ? 1.0 / (Nd * deltaT) : 0.0;
-  aus.f.resize(linien);
+  const double df = deltaT > 0 && std::isfinite(deltaT) ? 1.0 / (Nd * deltaT) : 0.0;
+  // The frequencies depend on N and Δt only: kept from the last call when both are the same.
+  if (aus.N != N || aus.df != df || aus.f.size() != linien) {
+    aus.f.resize(linien);
+    for (std::size_t ix = 0; ix < linien; ++ix) aus.f[ix] = static_cast<double>(ix) * df;
+  }
+  aus.N = N;
+  aus.df = df;
   aus.A.resize(linien);
   // Line ix holds X_ix; for real data X_(N−ix) = conj(X_ix), so |X_ix + conj(X_(N−ix))| = 2·|X_ix|
   // (at ix = N/2 the line is real and the sum is 2·|Re X|).
   const double* X = puffer;
-  const double einfach = 1.0 / Nd;
+  double* A = aus.A.data();
   const double doppelt = 2.0 / Nd;
-  aus.A[0] = std::abs(X[0]) * einfach;
-  aus.f[0] = 0;
+  A[0] = std::abs(X[0]) / Nd;
   for (std::size_t ix = 1; ix < linien; ++ix) {
     const double re = X[2 * ix];
     const double im = X[2 * ix + 1];
-    aus.A[ix] = std::sqrt(re * re + im * im) * doppelt;
-    aus.f[ix] = static_cast<double>(ix) * aus.df;
+    A[ix] = std::sqrt(re * re + im * im) * doppelt;
   }
 }
 

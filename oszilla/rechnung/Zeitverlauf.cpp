@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -123,6 +124,93 @@ bool zahlLesen(const char* anfang, const char* ende, std::string& lang, double& 
   return fehler == std::errc{} && rest == ende && std::isfinite(wert);
 }
 
+// 10^0 … 10^22: every one exact in a double.
+constexpr std::array<double, 23> kZehnerpotenzen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common line [blanks][sign]digits[(.|,)digits][(e|E)[sign]digits][blanks][\r] followed by
+// '\n' or the end, read without a library call: with at most 15 significant digits and a decimal
+// exponent of at most 22 the mantissa and the power of ten are both exact, so one multiplication
+// or division rounds correctly (Clinger's fast path) and gives the same double as from_chars.
+// False for anything else (`pos` unchanged): the line then goes through zahlLesen.
+bool schnellLesen(const char*& pos, const char* ende, double& wert) {
+  const char* p = pos;
+  while (p < ende && istLeer(*p)) ++p;
+  bool negativ = false;
+  if (p < ende && (*p == '-' || *p == '+')) negativ = *p++ == '-';
+  std::uint64_t mantisse = 0;
+  std::ptrdiff_t ziffern = 0;    // digits read
+  int bedeutend = 0;             // significant digits (after the leading zeros)
+  std::ptrdiff_t nachkomma = 0;  // of them after the decimal point
+  auto ziffernLesen = [&](bool bruch) {
+    while (p < ende && static_cast<unsigned char>(*p - '0') < 10) {
+      const auto z = static_cast<unsigned>(*p - '0');
+      if (bedeutend > 0 || z != 0) ++bedeutend;
+      mantisse = mantisse * 10 + z;
+      ++ziffern;
+      nachkomma += bruch ? 1 : 0;
+      ++p;
+      if (bedeutend > 15) return false;
+    }
+    return true;
+  };
+  if (!ziffernLesen(false)) return false;
+  if (p < ende && (*p == '.' || *p == ',')) {
+    ++p;
+    if (!ziffernLesen(true)) return false;
+  }
+  if (ziffern == 0) return false;
+  std::ptrdiff_t exponent = 0;
+  if (p < ende && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool expNegativ = false;
+    if (p < ende && (*p == '-' || *p == '+')) expNegativ = *p++ == '-';
+    int expZiffern = 0;  // at most 4: longer exponents go the slow way
+    while (p < ende && static_cast<unsigned char>(*p - '0') < 10) {
+      if (++expZiffern > 4) return false;
+      exponent = exponent * 10 + (*p++ - '0');
+    }
+    if (expZiffern == 0) return false;
+    if (expNegativ) exponent = -exponent;
+  }
+  while (p < ende && istLeer(*p)) ++p;
+  if (p < ende && *p == '\r') ++p;
+  if (p < ende && *p != '\n') return false;
+  exponent -= nachkomma;
+  double w = 0;
+  if (mantisse != 0) {
+    if (exponent < -22 || exponent > 22) return false;
+    const auto m = static_cast<double>(mantisse);
+    w = exponent >= 0 ? m * kZehnerpotenzen[static_cast<std::size_t>(exponent)]
+                      : m / kZehnerpotenzen[static_cast<std::size_t>(-exponent)];
+  }
+  wert = negativ ? -w : w;
+  pos = p < ende ? p + 1 : ende;
+  return true;
+}
+
+// Line breaks in one block of fixed size: the constant trip count lets the compiler vectorise.
+constexpr std::size_t kBlock = 4096;
+std::size_t umbruecheImBlock(const char* p) {
+  unsigned anzahl = 0;
+  for (std::size_t j = 0; j < kBlock; ++j) anzahl += p[j] == '\n' ? 1U : 0U;
+  return anzahl;
+}
+
+// Lines of [anfang, ende): a final line break does not start another line. Counting stops once
+// it passes `grenze`.
+std::size_t zeilenZaehlen(const char* anfang, const char* ende, std::size_t grenze) {
+  std::size_t umbrueche = 0;
+  const char* p = anfang;
+  for (; static_cast<std::size_t>(ende - p) >= kBlock; p += kBlock) {
+    umbrueche += umbruecheImBlock(p);
+    if (umbrueche > grenze) return umbrueche;
+  }
+  for (; p < ende; ++p) umbrueche += *p == '\n' ? 1U : 0U;
+  return umbrueche + (anfang < ende && ende[-1] != '\n' ? 1 : 0);
+}
+
 }  // namespace
 
 std::variant<Belastungsdatei, Ladefehler> BelastungstextLesen(std::string_view inhalt) {
@@ -130,13 +218,8 @@ std::variant<Belastungsdatei, Ladefehler> BelastungstextLesen(std::string_view i
   const char* const ende = anfang + inhalt.size();
   // Pass 1: count the lines c; a final line break does not start another line. More than
   // kHoechsteWerteanzahl values (c − 1) are refused without reading further.
-  std::size_t c = 0;
-  for (const char* pos = anfang; pos < ende;) {
-    const auto* umbruch = static_cast<const char*>(std::memchr(pos, '\n', static_cast<std::size_t>(ende - pos)));
-    ++c;
-    if (c > kHoechsteWerteanzahl + 1) return Ladefehler::ZuViele;
-    pos = umbruch != nullptr ? umbruch + 1 : ende;
-  }
+  const std::size_t c = zeilenZaehlen(anfang, ende, kHoechsteWerteanzahl + 1);
+  if (c > kHoechsteWerteanzahl + 1) return Ladefehler::ZuViele;
   // A single line holds Δt only: no history of Tmax/Δt + 1 ≥ 1 entries can follow from it.
   if (c < 2) return Ladefehler::Inhalt;
 
@@ -144,6 +227,7 @@ std::variant<Belastungsdatei, Ladefehler> BelastungstextLesen(std::string_view i
   std::string lang;
   const char* pos = anfang;
   auto naechste = [&](double& wert) {
+    if (schnellLesen(pos, ende, wert)) return true;
     const char* zeile = pos;
     const auto* umbruch = static_cast<const char*>(std::memchr(pos, '\n', static_cast<std::size_t>(ende - pos)));
     const char* zeilenende = umbruch != nullptr ? umbruch : ende;
