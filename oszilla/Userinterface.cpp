@@ -512,6 +512,12 @@ void TFormUserinterface::verbinden() {
   connect(Edit18, &QLineEdit::returnPressed, this, &TFormUserinterface::Edit18Enter);
   connect(Edit18, &QLineEdit::editingFinished, this, &TFormUserinterface::Edit18Uebernehmen);
   connect(Zeitintervall_, &TFormZeitintervall::uebernommen, this, &TFormUserinterface::ZeitschrittUebernommen);
+  // Load and response charts: a rectangle drawn with the mouse or the wheel zooms in, a double
+  // click shows everything again.
+  for (QCustomPlot* p : {RChart1, RChart2, RChart3, RChart4, RChart5}) {
+    p->setInteraction(QCP::iRangeZoom);
+    p->setSelectionRectMode(QCP::srmZoom);
+  }
   connect(RChart1, &QCustomPlot::mouseDoubleClick, this, [this] {
     wind::BereichAnpassen(*RChart1);
     RChart1->replot();
