@@ -505,7 +505,7 @@ class UserinterfaceTest : public QObject {
   void belastungsdatei() {
     auto& m = f->modell();
     auto datei = [&](const char* name, const QByteArray& inhalt) {
-      const QString pfad = ordner.filePath(QLatin1String(name));
+      QString pfad = ordner.filePath(QLatin1String(name));
       QFile d(pfad);
       if (!d.open(QIODevice::WriteOnly)) return QString();
       d.write(inhalt);
