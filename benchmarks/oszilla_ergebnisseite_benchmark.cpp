@@ -5,6 +5,7 @@
 #include "Fenster.h"
 #include "Meldungen.h"
 #include "Userinterface.h"
+#include "Zeitverlauf.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,7 +18,7 @@ void BM_Ergebnisseite(benchmark::State& state) {
   const auto form = ErstelleOszilla();
   auto& m = form->modell();
   m.Tmax = static_cast<double>(state.range(0));
-  m.Belastung.assign(static_cast<std::size_t>(m.Tmax / m.DeltaT + 0.5) + 1, 0.0);
+  m.Belastung.assign(oszilla::Belastungslaenge(m.Tmax, m.DeltaT).value_or(0), 0.0);
   form->BtnHinzufuegen->click();  // 10 kN from 1 s to 2 s
   form->show();
   form->PageControl1->setCurrentIndex(2);
