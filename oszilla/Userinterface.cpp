@@ -85,6 +85,41 @@ QLabel* tiefgestellt(QWidget* eltern, const char* name, const QString& t, int x,
   return l;
 }
 
+// The five load shapes beside their radio buttons, one row of 26 px each: constant, triangle,
+// half sine, sine, ramp, each between T1 and T2.
+QPixmap lastformenBild(const QSize& groesse, qreal pixelverhaeltnis) {
+  QPixmap bild(groesse * pixelverhaeltnis);
+  bild.setDevicePixelRatio(pixelverhaeltnis);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double x1 = 10, x2 = 38, breite = x2 - x1;
+  for (int form = 0; form < 5; ++form) {
+    const double oben = 3 + 26 * form, unten = oben + 14, mitte = (oben + unten) / 2;
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLine(QPointF(2, form == 3 ? mitte : unten), QPointF(46, form == 3 ? mitte : unten));
+    QPolygonF linie;
+    const double basis = form == 3 ? mitte : unten;
+    linie << QPointF(2, basis) << QPointF(x1, basis);
+    for (int k = 0; k <= 28; ++k) {
+      const double t = k / 28.0, x = x1 + t * breite;
+      double y = basis;
+      switch (form) {
+        case 0: y = oben; break;
+        case 1: y = unten - (unten - oben) * (t <= 0.5 ? 2 * t : 2 - 2 * t); break;
+        case 2: y = unten - (unten - oben) * std::sin(std::numbers::pi * t); break;
+        case 3: y = mitte - (mitte - oben) * std::sin(4 * std::numbers::pi * t); break;
+        default: y = unten - 5 - (unten - 5 - oben) * t; break;
+      }
+      linie << QPointF(x, y);
+    }
+    linie << QPointF(x2, basis) << QPointF(46, basis);
+    p.setPen(QPen(Qt::blue, 1.5));
+    p.drawPolyline(linie);
+  }
+  return bild;
+}
+
 QCustomPlot* diagramm(QWidget* eltern, const char* name, const QRect& lage, const QString& x, const QString& y) {
   auto* p = benannt(new QCustomPlot(eltern), name);
   p->setGeometry(lage);
@@ -313,8 +348,11 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
   const QString namen[5] = {QStringLiteral("konstant"), QStringLiteral("Dreieck"), QStringLiteral("Halbsinus"),
                             QStringLiteral("Sinus"), QStringLiteral("Rampe")};
   QRadioButton** knoepfe[5] = {&RB_Form1, &RB_Form2, &RB_Form3, &RB_Form4, &RB_Form5};
-  for (int i = 0; i < 5; ++i) *knoepfe[i] = wind::option(g, formen[i], namen[i], 16, 26 + 26 * i, 140);
+  for (int i = 0; i < 5; ++i) *knoepfe[i] = wind::option(g, formen[i], namen[i], 16, 26 + 26 * i, 94);
   RB_Form1->setChecked(true);
+  ImageLastformen = benannt(new QLabel(g), "ImageLastformen");
+  ImageLastformen->setGeometry(112, 26, 48, 130);
+  ImageLastformen->setPixmap(lastformenBild(ImageLastformen->size(), ImageLastformen->devicePixelRatioF()));
   auto zeile = [&](int y, const QString& beschr, const QString& idx, const char* name, const QString& wert,
                    const QString& einheit, QLabel** label = nullptr, QLabel** einheitLabel = nullptr) {
     QLabel* l = text(g, beschr, 170, y + 3);

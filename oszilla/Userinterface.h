@@ -137,6 +137,7 @@ class TFormUserinterface : public QWidget {
   QGroupBox *GroupBelastungHinzufuegen = nullptr, *GroupGrundeinstellungen = nullptr, *GroupBelastung = nullptr;
   QLineEdit *Edit8 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
   QLabel *LabelEdit17 = nullptr, *LabelIndexEdit17 = nullptr, *LabelEinheitEdit17 = nullptr, *LabelDeltaT = nullptr, *LabelEnter = nullptr;
+  QLabel* ImageLastformen = nullptr;
   QRadioButton *RB_Form1 = nullptr, *RB_Form2 = nullptr, *RB_Form3 = nullptr, *RB_Form4 = nullptr,
                *RB_Form5 = nullptr;
   QPushButton *BtnHinzufuegen = nullptr, *BtnLoeschen = nullptr, *BtnEinlesen = nullptr,
