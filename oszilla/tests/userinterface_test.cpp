@@ -795,6 +795,70 @@ class UserinterfaceTest : public QObject {
     }
   }
 
+  // Random load operations of a person (pieces of every shape, clearing, Tmax typed or
+  // confirmed by Enter, time-step changes, load files) saved and replayed from the start-up
+  // state give the same history, the same note and chart and the same windows.
+  void zufaelligeLastWiederholen() {
+    std::mt19937 zufall(20261214);
+    auto eins = [&](const QStringList& aus) { return aus[static_cast<qsizetype>(zufall() % aus.size())]; };
+    const QString stoss = QStringLiteral(OSZILLA_PROJEKTE "/last_stoss.bel");
+    const QString kaputt = QStringLiteral(OSZILLA_PROJEKTE "/last_kaputt.bel");
+    for (int lauf = 0; lauf < 25; ++lauf) {
+      auto a = ErstelleOszilla();
+      wind::Projekttreiber treiber(fenster(a.get()));
+      for (int i = 0; i < 8; ++i) {
+        QList<wind::Schritt> folge;
+        switch (zufall() % 6) {
+          case 0:
+          case 1:
+            folge = {{QStringLiteral("RB_Form%1").arg(1 + zufall() % 5), true},
+                     {eins({"Edit8", "Edit15", "Edit16", "Edit17"}), eins({"0", "0.5", "1", "2,5", "x", "3", "-4"})},
+                     {"BtnHinzufuegen", "klick"}};
+            break;
+          case 2:
+            folge = {{"Edit18", eins({"2", "4\n", "abc", "0", "3.5", "1e9"})}};
+            break;
+          case 3:
+            folge = {{"BtnZeitintervall", "klick"},
+                     {"TFormZeitintervall.EditDeltaT", eins({"0.001", "0.0005", "0", "x"})},
+                     {"TFormZeitintervall.BtnOK", "klick"}};
+            break;
+          case 4:
+            folge = {{"BtnEinlesen", eins({stoss, kaputt, QStringLiteral("/gibt/es/nicht.bel"), QString()})}};
+            break;
+          default:
+            folge = {{"BtnLoeschen", "klick"}};
+            break;
+        }
+        for (const auto& s : folge) treiber.anwenden(s);
+        // A refused time step leaves the dialog open: closed by its frame.
+        a->zeitintervall()->close();
+      }
+      nehmen();
+      auto b = ErstelleOszilla();
+      wind::Projekttreiber wiederholung(fenster(b.get()));
+      for (const auto& s : a->Projektschritte()) {
+        const auto problem = wiederholung.anwenden(s);
+        QVERIFY2(!problem, qPrintable(QStringLiteral("Lauf %1, %2: %3").arg(lauf).arg(s.ziel, problem.value_or(QString()))));
+      }
+      QVERIFY2(a->modell().Belastung == b->modell().Belastung, qPrintable(QStringLiteral("Lauf %1").arg(lauf)));
+      QCOMPARE(b->modell().DeltaT, a->modell().DeltaT);
+      QCOMPARE(b->modell().Tmax, a->modell().Tmax);
+      QCOMPARE(b->RChart1->isHidden(), a->RChart1->isHidden());
+      // The closed time-step dialog keeps the last text typed; opening it shows Δt again.
+      auto ohneDialog = [](QJsonObject zustand) {
+        zustand.remove(QStringLiteral("TFormZeitintervall"));
+        return zustand;
+      };
+      QStringList abweichungen;
+      wind::test::JsonVergleichen(QStringLiteral("fenster"),
+                                  ohneDialog(wind::Projekttreiber(fenster(a.get())).fensterZustand()),
+                                  ohneDialog(wind::Projekttreiber(fenster(b.get())).fensterZustand()), abweichungen);
+      QVERIFY2(abweichungen.isEmpty(),
+               qPrintable(QStringLiteral("Lauf %1: ").arg(lauf) + abweichungen.join(QLatin1Char('\n'))));
+    }
+  }
+
   // The built program, end to end: every fixture in projekte/ against its expected values.
   void rechnenOhneFenster_data() {
     QTest::addColumn<QString>("projekt");
