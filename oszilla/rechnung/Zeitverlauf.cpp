@@ -55,6 +55,13 @@ bool LastgliedHinzufuegen(std::vector<double>& belastung, double deltaT, double 
   const auto i2 = static_cast<std::size_t>(d2);
   const double laenge = d2 - d1;
   double* ziel = belastung.data();
+  // Every shape stays within max(|P|, |P2|): when that added to the largest value there is
+  // finite, every sum is (no infinity or NaN reaches the history).
+  double bisher = 0;
+  for (std::size_t j = i1; j <= i2; ++j) bisher = std::max(bisher, std::fabs(ziel[j]));
+  if (!std::isfinite(bisher + std::max(std::fabs(P), rampe ? std::fabs(zweiter) : 0.0))) {
+    return false;
+  }
   switch (g.form) {
     case Lastform::Konstant:
       for (std::size_t j = i1; j <= i2; ++j) ziel[j] += P;

@@ -35,9 +35,9 @@ struct Lastglied {
 
 // Adds the piece (P, P2 times 1000) to the samples i1 = nearbyint(T1/Δt) … i2 = nearbyint(T2/Δt).
 // False and nothing changed when refused: not 0 ≤ T1 < T2 ≤ Tmax, any value not finite, any
-// index outside the history, i1 = i2 (every shape but the constant divides by i2 − i1), or a
-// period T ≤ 0 for the sine. A triangle of two samples whose middle m rounds to i1 has no
-// rising edge and is added as the constant P.
+// index outside the history, i1 = i2 (every shape but the constant divides by i2 − i1), a
+// period T ≤ 0 for the sine, or a sum that could overflow. A triangle of two samples whose
+// middle m rounds to i1 has no rising edge and is added as the constant P.
 bool LastgliedHinzufuegen(std::vector<double>& belastung, double deltaT, double tmax, const Lastglied& g);
 
 // A history read from a load file.

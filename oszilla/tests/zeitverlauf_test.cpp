@@ -131,6 +131,13 @@ TEST(Lastglied, AbgelehnteStueckeAendernNichts) {
   auto p = standardverlauf();
   EXPECT_TRUE(LastgliedHinzufuegen(p, 1e-4, 10, {Lastform::Konstant, 10, 9, 10, 1}));
   EXPECT_EQ(p.back(), 10000.0);
+  // A sum beyond the double range is refused as a whole.
+  std::vector<double> gross(11, 1.5e308);
+  EXPECT_FALSE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Konstant, 1e305, 2, 4, 0}));
+  EXPECT_FALSE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Rampe, 0, 2, 4, 1e305}));
+  EXPECT_EQ(gross, std::vector<double>(11, 1.5e308));
+  EXPECT_TRUE(LastgliedHinzufuegen(gross, 1, 10, {Lastform::Konstant, 1e304, 2, 4, 0}));
+  EXPECT_EQ(gross[3], 1.5e308 + 1e307);
   // Δt not usable.
   EXPECT_FALSE(LastgliedHinzufuegen(p, 0, 10, {}));
   EXPECT_FALSE(LastgliedHinzufuegen(p, NAN, 10, {}));
@@ -246,7 +253,7 @@ TEST(Belastungstext, FehlerhafteDateien) {
   }
 }
 
-class Belastungsdatei_ : public ::testing::Test {
+class BelastungsdateiAufPlatte : public ::testing::Test {
  protected:
   void SetUp() override {
     verzeichnis_ = std::filesystem::temp_directory_path() /
@@ -267,7 +274,7 @@ class Belastungsdatei_ : public ::testing::Test {
   std::filesystem::path verzeichnis_;
 };
 
-TEST_F(Belastungsdatei_, LiestUndMeldetFehlerWieDerText) {
+TEST_F(BelastungsdateiAufPlatte, LiestUndMeldetFehlerWieDerText) {
   const auto e = BelastungsdateiLesen(schreiben("drei.bel", "0,01\r\n1\r\n2\r\n"));
   const auto* d = gelesen(e);
   ASSERT_NE(d, nullptr);
@@ -282,10 +289,13 @@ TEST_F(Belastungsdatei_, LiestUndMeldetFehlerWieDerText) {
             Ladefehler::ZuViele);
 }
 
-TEST_F(Belastungsdatei_, NichtLesbar) {
+TEST_F(BelastungsdateiAufPlatte, NichtLesbar) {
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen(verzeichnis_ / "fehlt.bel")), Ladefehler::NichtLesbar);
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen(verzeichnis_)), Ladefehler::NichtLesbar);
   EXPECT_EQ(std::get<Ladefehler>(BelastungsdateiLesen("")), Ladefehler::NichtLesbar);
+}
+
+TEST_F(BelastungsdateiAufPlatte, OhneLeserecht) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
   const auto gesperrt = schreiben("gesperrt.bel", "0.01\n1\n");
   std::filesystem::permissions(gesperrt, std::filesystem::perms::none);
