@@ -273,6 +273,13 @@ int nutzungsfehler(const Programm& programm, const std::string& text) {
 
 }  // namespace
 
+namespace {
+bool alleFelder = false;
+}  // namespace
+
+bool AlleFelderAusgeben() { return alleFelder; }
+void AlleFelderAusgebenSetzen(bool an) { alleFelder = an; }
+
 int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   std::vector<std::string> argumente(argv + 1, argv + argc);
   const Aufruf aufruf = KommandozeileLesen(argumente);
@@ -298,6 +305,7 @@ int ProgrammAusfuehren(int argc, char** argv, const Programm& programm) {
   if (bilder.problem) return nutzungsfehler(programm, "Der Name nach --bilder ist kein gültiger UTF-8-Text.");
 
   const bool rechnen = aufruf.art == Aufruf::Art::Rechnen;
+  AlleFelderAusgebenSetzen(aufruf.alleFelder);
   if (rechnen) {
     // No display needed: the windows exist but are never shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");

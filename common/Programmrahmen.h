@@ -45,6 +45,11 @@ std::unique_ptr<QWidget> FensterErstellen(const Programm& programm);
 // project is opened, saved or calculated.
 inline constexpr char kProjektdateiEigenschaft[] = "projektdatei";
 
+// --calc --arrays: whether a program's `ergebnisse` gives long arrays in full (else it keeps
+// them short). Set by ProgrammAusfuehren from the command line; tests may set it.
+bool AlleFelderAusgeben();
+void AlleFelderAusgebenSetzen(bool an);
+
 // The main of each program.
 int ProgrammAusfuehren(int argc, char** argv, const Programm& programm);
 

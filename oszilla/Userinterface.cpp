@@ -1,20 +1,28 @@
 #include "Userinterface.h"
 
 #include "Daempfung.h"
+#include "Daempfungskatalog.h"
 #include "Diagramm.h"
 #include "Dialoge.h"
 #include "Hilfe.h"
+#include "Houbolt.h"
+#include "Meldungen.h"
+#include "Programmrahmen.h"
 #include "QtMaler.h"
 #include "Steuerelemente.h"
 #include "Systemskizzen.h"
 #include "Systemwahl.h"
 #include "Zahlentext.h"
 #include "Zeitintervall.h"
+#include "Zeitverlauf.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -31,7 +39,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <variant>
 #include <qcustomplot.h>
 
 using wind::benannt;
@@ -71,6 +83,41 @@ QLabel* tiefgestellt(QWidget* eltern, const char* name, const QString& t, int x,
   l->move(x, y + 6);
   l->adjustSize();
   return l;
+}
+
+// The five load shapes beside their radio buttons, one row of 26 px each: constant, triangle,
+// half sine, sine, ramp, each between T1 and T2.
+QPixmap lastformenBild(const QSize& groesse, qreal pixelverhaeltnis) {
+  QPixmap bild(groesse * pixelverhaeltnis);
+  bild.setDevicePixelRatio(pixelverhaeltnis);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double x1 = 10, x2 = 38, breite = x2 - x1;
+  for (int form = 0; form < 5; ++form) {
+    const double oben = 3 + 26 * form, unten = oben + 14, mitte = (oben + unten) / 2;
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLine(QPointF(2, form == 3 ? mitte : unten), QPointF(46, form == 3 ? mitte : unten));
+    QPolygonF linie;
+    const double basis = form == 3 ? mitte : unten;
+    linie << QPointF(2, basis) << QPointF(x1, basis);
+    for (int k = 0; k <= 28; ++k) {
+      const double t = k / 28.0, x = x1 + t * breite;
+      double y = basis;
+      switch (form) {
+        case 0: y = oben; break;
+        case 1: y = unten - (unten - oben) * (t <= 0.5 ? 2 * t : 2 - 2 * t); break;
+        case 2: y = unten - (unten - oben) * std::sin(std::numbers::pi * t); break;
+        case 3: y = mitte - (mitte - oben) * std::sin(4 * std::numbers::pi * t); break;
+        default: y = unten - 5 - (unten - 5 - oben) * t; break;
+      }
+      linie << QPointF(x, y);
+    }
+    linie << QPointF(x2, basis) << QPointF(46, basis);
+    p.setPen(QPen(Qt::blue, 1.5));
+    p.drawPolyline(linie);
+  }
+  return bild;
 }
 
 QCustomPlot* diagramm(QWidget* eltern, const char* name, const QRect& lage, const QString& x, const QString& y) {
@@ -301,8 +348,11 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
   const QString namen[5] = {QStringLiteral("konstant"), QStringLiteral("Dreieck"), QStringLiteral("Halbsinus"),
                             QStringLiteral("Sinus"), QStringLiteral("Rampe")};
   QRadioButton** knoepfe[5] = {&RB_Form1, &RB_Form2, &RB_Form3, &RB_Form4, &RB_Form5};
-  for (int i = 0; i < 5; ++i) *knoepfe[i] = wind::option(g, formen[i], namen[i], 16, 26 + 26 * i, 140);
+  for (int i = 0; i < 5; ++i) *knoepfe[i] = wind::option(g, formen[i], namen[i], 16, 26 + 26 * i, 94);
   RB_Form1->setChecked(true);
+  ImageLastformen = benannt(new QLabel(g), "ImageLastformen");
+  ImageLastformen->setGeometry(112, 26, 48, 130);
+  ImageLastformen->setPixmap(lastformenBild(ImageLastformen->size(), ImageLastformen->devicePixelRatioF()));
   auto zeile = [&](int y, const QString& beschr, const QString& idx, const char* name, const QString& wert,
                    const QString& einheit, QLabel** label = nullptr, QLabel** einheitLabel = nullptr) {
     QLabel* l = text(g, beschr, 170, y + 3);
@@ -321,7 +371,11 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
                  &LabelEinheitEdit17);
   LabelEdit17->setObjectName(QStringLiteral("LabelEdit17"));
   LabelEinheitEdit17->setObjectName(QStringLiteral("LabelEinheitEdit17"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit17, LabelEdit17, LabelEinheitEdit17}) w->hide();
+  // The second load value of the ramp: "P" with index 2.
+  LabelIndexEdit17 = tiefgestellt(g, "LabelIndexEdit17", QStringLiteral("2"),
+                                  170 + LabelEdit17->fontMetrics().horizontalAdvance(QStringLiteral("P")) + 1, 119);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit17, LabelEdit17, LabelIndexEdit17, LabelEinheitEdit17})
+    w->hide();
   BtnHinzufuegen = benannt(new QPushButton(QStringLiteral("hinzufügen"), g), "BtnHinzufuegen");
   BtnHinzufuegen->setGeometry(170, 160, 150, 30);
   BtnLoeschen = benannt(new QPushButton(QStringLiteral("Belastung löschen"), g), "BtnLoeschen");
@@ -484,6 +538,46 @@ void TFormUserinterface::verbinden() {
   connect(BtnKurzhilfe, &QPushButton::clicked, this, &TFormUserinterface::BtnKurzhilfeClick);
   connect(BtnVerlassen, &QPushButton::clicked, this, &QWidget::close);
   connect(PageControl1, &QTabWidget::currentChanged, this, &TFormUserinterface::seiteGezeigt);
+
+  // "Belastung".
+  const QRadioButton* formen[5] = {RB_Form1, RB_Form2, RB_Form3, RB_Form4, RB_Form5};
+  for (int i = 0; i < 5; ++i) connect(formen[i], &QRadioButton::clicked, this, [this, i] { FormWaehlen(i + 1); });
+  connect(BtnHinzufuegen, &QPushButton::clicked, this, &TFormUserinterface::BtnHinzufuegenClick);
+  connect(BtnLoeschen, &QPushButton::clicked, this, &TFormUserinterface::BtnLoeschenClick);
+  connect(BtnEinlesen, &QPushButton::clicked, this, &TFormUserinterface::BtnEinlesenClick);
+  connect(BtnDatenformat, &QPushButton::clicked, this, &TFormUserinterface::BtnDatenformatClick);
+  connect(Edit18, &QLineEdit::textEdited, this, &TFormUserinterface::Edit18Change);
+  connect(Edit18, &QLineEdit::returnPressed, this, &TFormUserinterface::Edit18Enter);
+  connect(Edit18, &QLineEdit::editingFinished, this, &TFormUserinterface::Edit18Uebernehmen);
+  connect(Zeitintervall_, &TFormZeitintervall::uebernommen, this, &TFormUserinterface::ZeitschrittUebernommen);
+  // Load and response charts: a rectangle drawn with the mouse or the wheel zooms in, a double
+  // click shows everything again.
+  for (QCustomPlot* p : {RChart1, RChart2, RChart3, RChart4, RChart5}) {
+    p->setInteraction(QCP::iRangeZoom);
+    p->setSelectionRectMode(QCP::srmZoom);
+  }
+  connect(RChart1, &QCustomPlot::mouseDoubleClick, this, [this] {
+    wind::BereichAnpassen(*RChart1);
+    RChart1->replot();
+  });
+
+  // "Ergebnisse".
+  for (QLineEdit* f : {Edit9, Edit10, Edit19})
+    connect(f, &QLineEdit::textChanged, this, [this, f] { SchwingerfeldChange(f); });
+  for (QLineEdit* f : {Edit12, Edit13, Edit14})
+    connect(f, &QLineEdit::textChanged, this, &TFormUserinterface::AnfangsbedingungenChange);
+  connect(BtnBerechnen, &QPushButton::clicked, this, &TFormUserinterface::BtnBerechnenClick);
+  connect(BtnAchtung, &QPushButton::clicked, this, &TFormUserinterface::BtnAchtungClick);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormUserinterface::ComboBox1Change);
+  // Double clicks fit the ranges again; the spectra start at 0 Hz.
+  for (QCustomPlot* p : {RChart2, RChart3, RChart4, RChart5}) {
+    const bool spektrum = p == RChart3 || p == RChart5;
+    connect(p, &QCustomPlot::mouseDoubleClick, this, [p, spektrum] {
+      wind::BereichAnpassen(*p);
+      if (spektrum) p->xAxis->setRangeLower(0.0);
+      p->replot();
+    });
+  }
 }
 
 void TFormUserinterface::FormCreate() {
@@ -502,6 +596,7 @@ void TFormUserinterface::FormCreate() {
   zelle(t, 0, 3, ComboBoxEigenform->currentText() + QStringLiteral(".Eigenf."), true);
   for (int z = 1; z <= 11; ++z)
     for (int s = 1; s <= 3; ++s) zelle(t, z, s, QString());
+  LabelDeltaT->setText(QStringLiteral("ΔT [s] = ") + fmt(m_.DeltaT, 8, 5));
   PageControl1->setCurrentIndex(kSystem);
 }
 
@@ -517,23 +612,14 @@ void TFormUserinterface::seiteGezeigt(int index) {
     case kSystem:
       SeiteSystemAktualisieren();
       break;
-    case kBelastung: {
-      // The time step and the load history as they are now.
-      LabelDeltaT->setText(QStringLiteral("ΔT [s] = %1").arg(fmt(m_.DeltaT, 8, 5)));
-      RChart1->clearPlottables();
-      const std::size_t n = m_.Belastung.size();
-      std::vector<double> t(n), p(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        t[i] = static_cast<double>(i) * m_.DeltaT;
-        p[i] = m_.Belastung[i] / 1000.0;
-      }
-      wind::KurveHinzufuegen(*RChart1, QString(), t, p, Qt::blue, 2.0);
-      wind::BereichAnpassen(*RChart1);
-      RChart1->replot();
+    case kBelastung:
+      SeiteBelastungAktualisieren();
       break;
-    }
+    case kErgebnisse:
+      SeiteErgebnisseAktualisieren();
+      break;
     default:
-      // The refreshes of "Ergebnisse" and "Dämpfer" compute what those pages show.
+      // The refresh of "Dämpfer" computes what that page shows.
       break;
   }
 }
@@ -756,6 +842,337 @@ void TFormUserinterface::BtnKurzhilfeClick() {
                       QStringLiteral(OSZILLA_DATENORDNER)});
 }
 
+// ---- "Belastung" ---------------------------------------------------------------------------
+
+namespace {
+
+// A field's number: the whole text one finite number, else nothing.
+std::optional<double> zahlIn(const QLineEdit* feld) {
+  const std::optional<double> z = wind::ZahlLesenStreng(feld->text().toStdString());
+  if (z && std::isfinite(*z)) return z;
+  return std::nullopt;
+}
+
+// Sets the single graph of `plot` to the n points (schluessel(i), wert(i)), sorted by key, in
+// one go: the container takes them as they are, and adaptive sampling keeps 10⁷ points
+// interactive.
+template <class Schluessel, class Wert>
+void kurveSetzen(QCustomPlot& plot, std::size_t n, Schluessel schluessel, Wert wert, const QColor& farbe,
+                 double breite) {
+  plot.clearPlottables();
+  QCPGraph* graph = plot.addGraph();
+  graph->setPen(QPen(farbe, breite));
+  graph->setAdaptiveSampling(true);
+  QVector<QCPGraphData> daten(static_cast<qsizetype>(n));
+  for (std::size_t i = 0; i < n; ++i) daten[static_cast<qsizetype>(i)] = QCPGraphData(schluessel(i), wert(i));
+  graph->data()->set(daten, true);
+}
+
+// A spectrum as drawn: (0, 0), then the lines (f, A·faktor), the horizontal axis from 0.
+void spektrumSetzen(QCustomPlot& plot, const oszilla::Spektrum& s, double faktor) {
+  const std::size_t n = std::min(s.f.size(), s.A.size());
+  kurveSetzen(
+      plot, n + 1, [&](std::size_t i) { return i == 0 ? 0.0 : s.f[i - 1]; },
+      [&](std::size_t i) { return i == 0 ? 0.0 : s.A[i - 1] * faktor; }, Qt::red, 1.0);
+  wind::BereichAnpassen(plot);
+  plot.xAxis->setRangeLower(0.0);
+  plot.replot();
+}
+
+QString deltaTText(double deltaT, int nachkomma) {
+  return QStringLiteral("ΔT [s] = ") + QString::fromStdString(wind::Format(deltaT, 8, nachkomma));
+}
+
+}  // namespace
+
+int TFormUserinterface::lastform() const {
+  const QRadioButton* formen[5] = {RB_Form1, RB_Form2, RB_Form3, RB_Form4, RB_Form5};
+  for (int i = 0; i < 5; ++i)
+    if (formen[i]->isChecked()) return i + 1;
+  return 1;
+}
+
+void TFormUserinterface::FormWaehlen(int form) {
+  // The fourth field: the period of the sine, the end value of the ramp; unused otherwise.
+  const bool sinus = form == 4, rampe = form == 5;
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit17, LabelEdit17, LabelEinheitEdit17})
+    w->setVisible(sinus || rampe);
+  LabelIndexEdit17->setVisible(rampe);
+  LabelEdit17->setText(rampe ? QStringLiteral("P   =") : QStringLiteral("T ="));
+  LabelEinheitEdit17->setText(rampe ? QStringLiteral("[kN]") : QStringLiteral("[s]"));
+  for (QLabel* l : {LabelEdit17, LabelEinheitEdit17}) l->adjustSize();
+}
+
+void TFormUserinterface::BtnHinzufuegenClick() {
+  const int form = lastform();
+  const std::optional<double> p = zahlIn(Edit8), t1 = zahlIn(Edit15), t2 = zahlIn(Edit16);
+  const std::optional<double> viertes = form >= 4 ? zahlIn(Edit17) : std::optional<double>(1.0);
+  // Entries that do not convert, or a piece outside the history, add nothing and say nothing.
+  if (!p || !t1 || !t2 || !viertes) return;
+  const oszilla::Lastglied glied{static_cast<oszilla::Lastform>(form), *p, *t1, *t2, *viertes};
+  if (!oszilla::LastgliedHinzufuegen(m_.Belastung, m_.DeltaT, m_.Tmax, glied)) return;
+  lastvorgaenge_.push_back(
+      {Lastvorgang::Art::Glied, form, {Edit8->text(), Edit15->text(), Edit16->text(), Edit17->text()}, false});
+  BelastungZeichnen();
+}
+
+void TFormUserinterface::BtnLoeschenClick() {
+  std::fill(m_.Belastung.begin(), m_.Belastung.end(), 0.0);
+  lastvorgaenge_.push_back({Lastvorgang::Art::Loeschen, 1, {}, false});
+  BelastungZeichnen();
+}
+
+void TFormUserinterface::BtnEinlesenClick() {
+  const QString pfad = wind::DateinameErfragen(this, QStringLiteral("Belastung einlesen"),
+                                               QStringLiteral("Belastungsdaten (*.bel);;alle Dateien (*)"), false,
+                                               QDir::rootPath());
+  // A cancelled dialog changes nothing.
+  if (pfad.isEmpty()) return;
+  auto gelesen = oszilla::BelastungsdateiLesen(std::filesystem::path(QFile::encodeName(pfad).toStdString()));
+  const QString fehlertitel = QStringLiteral("Fehler!");
+  if (auto* fehler = std::get_if<oszilla::Ladefehler>(&gelesen)) {
+    switch (*fehler) {
+      case oszilla::Ladefehler::Inhalt:
+        // A line that does not convert: the history of a fresh file, all zeros.
+        gelesen = oszilla::Belastungsdatei{};
+        wind::Meldungsdienst::zeigen(this, QStringLiteral("Dateiladefehler!"), wind::MeldungsArt::Fehler, fehlertitel);
+        break;
+      case oszilla::Ladefehler::NichtLesbar:
+        // Not opened or not read: time step, history and displays stay as they are.
+        wind::Meldungsdienst::zeigen(this, QStringLiteral("Dateiladefehler!"), wind::MeldungsArt::Fehler, fehlertitel);
+        return;
+      case oszilla::Ladefehler::ZuViele:
+        wind::Meldungsdienst::zeigen(this, QString::fromUtf8(oszilla::kMeldungZuVieleWerte), wind::MeldungsArt::Fehler,
+                                     fehlertitel);
+        return;
+    }
+  }
+  auto& datei = std::get<oszilla::Belastungsdatei>(gelesen);
+  m_.DeltaT = datei.DeltaT;
+  m_.Tmax = datei.Tmax;
+  m_.Belastung = std::move(datei.Belastung);
+  // The file replaces everything before it.
+  lastvorgaenge_.clear();
+  lastvorgaenge_.push_back({Lastvorgang::Art::Datei, 1, {QFileInfo(pfad).absoluteFilePath()}, false});
+  BelastungsdateiAnzeigen();
+}
+
+void TFormUserinterface::BelastungsdateiAnzeigen() {
+  Edit18->setText(fmt(m_.Tmax, 8, 3));
+  tmaxText_ = Edit18->text();
+  LabelDeltaT->setText(deltaTText(m_.DeltaT, 3));
+  LabelEnter->hide();
+  RChart1->show();
+  BelastungZeichnen();
+}
+
+void TFormUserinterface::BtnDatenformatClick() {
+  wind::Meldungsdienst::zeigen(this,
+                               QStringLiteral("ASCII Datenformat:\nerste Zeile: Zeitintervall delta T [s]\n"
+                                              "folgende Zeilen: Belastungswerte [kN]"),
+                               wind::MeldungsArt::Information, QStringLiteral("Datenformat"));
+}
+
+void TFormUserinterface::Edit18Change() { LabelEnter->show(); }
+
+void TFormUserinterface::Edit18Enter() {
+  const bool hinweis = !LabelEnter->isHidden();
+  LabelEnter->hide();
+  tmaxAnwenden(true, hinweis);
+}
+
+void TFormUserinterface::Edit18Uebernehmen() { tmaxAnwenden(false, false); }
+
+// Tmax > 0 whose history fits the bound is taken and the history resized (existing samples
+// stay, new ones are 0); anything else hides the chart and keeps the previous Tmax.
+void TFormUserinterface::tmaxAnwenden(bool enter, bool hinweisWar) {
+  const double tmaxVorher = m_.Tmax;
+  const std::size_t laengeVorher = m_.Belastung.size();
+  const bool sichtbarVorher = !RChart1->isHidden();
+  const std::optional<double> z = zahlIn(Edit18);
+  const std::optional<std::size_t> n = z && *z > 0 ? oszilla::Belastungslaenge(*z, m_.DeltaT) : std::nullopt;
+  if (n) {
+    m_.Tmax = *z;
+    m_.Belastung.resize(*n, 0.0);
+    RChart1->show();
+  } else {
+    RChart1->hide();
+  }
+  BelastungZeichnen();
+  const bool geaendert =
+      m_.Tmax != tmaxVorher || m_.Belastung.size() != laengeVorher || RChart1->isHidden() == sichtbarVorher;
+  if (geaendert || Edit18->text() != tmaxText_ || (enter && hinweisWar)) {
+    lastvorgaenge_.push_back({Lastvorgang::Art::Tmax, 1, {Edit18->text()}, enter});
+    tmaxText_ = Edit18->text();
+  }
+}
+
+void TFormUserinterface::ZeitschrittUebernommen(const QString& text, bool geaendert) {
+  if (geaendert) lastvorgaenge_.push_back({Lastvorgang::Art::Zeitschritt, 1, {text}, false});
+}
+
+void TFormUserinterface::SeiteBelastungAktualisieren() {
+  LabelDeltaT->setText(deltaTText(m_.DeltaT, 5));
+  BelastungZeichnen();
+}
+
+void TFormUserinterface::BelastungZeichnen() {
+  const std::vector<double>& p = m_.Belastung;
+  const double dt = m_.DeltaT;
+  kurveSetzen(
+      *RChart1, p.size(), [dt](std::size_t i) { return static_cast<double>(i) * dt; },
+      [&p](std::size_t i) { return p[i] / 1000.0; }, Qt::blue, 2.0);
+  wind::BereichAnpassen(*RChart1);
+  RChart1->replot();
+}
+
+// ---- "Ergebnisse" --------------------------------------------------------------------------
+
+void TFormUserinterface::SchwingerfeldChange(QLineEdit* feld) {
+  GroupErgebnisse->hide();
+  BtnAchtung->hide();
+  letztesSchwingerfeld_ = feld;
+  const std::optional<double> z = zahlIn(feld);
+  bool gut = false;
+  if (feld == Edit9) {
+    gut = z && *z > 0;
+    if (gut) m_.EMS_Masse = *z;
+  } else if (feld == Edit10) {
+    gut = z && *z > 0 && std::isfinite(*z * 1000.0);
+    if (gut) m_.EMS_Steifigkeit = static_cast<long double>(*z) * 1000.0L;
+  } else {
+    gut = z && *z >= 0 && std::isfinite(wind::Single(*z));
+    if (gut) m_.Daempfungsdekrement = wind::Single(*z);
+  }
+  schwingerFehler_ = !gut;
+  if (schwingerFehler_) {
+    Edit11->setText(QStringLiteral("      ----"));
+    return;
+  }
+  m_.EMS_Eigenfrequenz = std::sqrt(m_.EMS_Steifigkeit / m_.EMS_Masse) / (2.0L * std::numbers::pi_v<long double>);
+  Edit11->setText(fmt(m_.EMS_Eigenfrequenz, 11, 2));
+}
+
+void TFormUserinterface::AnfangsbedingungenChange() {
+  GroupErgebnisse->hide();
+  anfangFehler_ = false;
+  const QLineEdit* felder[3] = {Edit12, Edit13, Edit14};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (const std::optional<double> z = zahlIn(felder[i]))
+      m_.Anfangsbedingungen[i] = *z;
+    else
+      anfangFehler_ = true;
+  }
+}
+
+void TFormUserinterface::SeiteErgebnisseAktualisieren() {
+  Edit9->setText(fmt(m_.EMS_Masse, 14, 2));
+  Edit10->setText(fmt(m_.EMS_Steifigkeit / 1000.0L, 14, 2));
+  Edit19->setText(fmt(m_.Daempfungsdekrement, 14, 3));
+  GroupErgebnisse->show();
+  LastZeichnen();
+  LastspektrumZeichnen();
+  Integrieren();
+  AntwortZeichnen();
+  AntwortspektrumZeichnen();
+  AchtungPruefen();
+}
+
+void TFormUserinterface::BtnBerechnenClick() {
+  if (schwingerFehler_ || anfangFehler_) {
+    wind::Meldungsdienst::zeigen(this, QStringLiteral("Eingabedaten fehlerhaft!"), wind::MeldungsArt::Fehler,
+                                 QStringLiteral("Fehler"));
+    return;
+  }
+  Integrieren();
+  AntwortZeichnen();
+  AntwortspektrumZeichnen();
+  GroupErgebnisse->show();
+  AchtungPruefen();
+}
+
+void TFormUserinterface::BtnAchtungClick() {
+  wind::Meldungsdienst::zeigen(this,
+                               QStringLiteral("Das gewählte Zeitintervall dT ist größer als 1/20 des Kehrwertes der "
+                                              "Eigenfrequenz (siehe Hilfe)"),
+                               wind::MeldungsArt::Warnung, QStringLiteral("Achtung"));
+}
+
+void TFormUserinterface::ComboBox1Change() {
+  Integrieren();
+  AntwortZeichnen();
+  AntwortspektrumZeichnen();
+}
+
+// Houbolt's method loses accuracy when a step exceeds 1/20 of the natural period.
+void TFormUserinterface::AchtungPruefen() {
+  const double f = static_cast<double>(m_.EMS_Eigenfrequenz);
+  BtnAchtung->setVisible(std::isfinite(f) && f > 0 && m_.DeltaT > 1.0 / (20.0 * f));
+}
+
+void TFormUserinterface::Integrieren() {
+  const oszilla::Schwinger s{m_.EMS_Masse,         m_.EMS_Steifigkeit,    m_.EMS_Eigenfrequenz,
+                             m_.Daempfungsdekrement, m_.Anfangsbedingungen, m_.DeltaT};
+  if (!oszilla::HouboltIntegrieren(s, m_.Belastung, m_.Antwort_u, m_.Antwort_v, m_.Antwort_a)) {
+    // Nothing computed: no response rather than one of another history.
+    m_.Antwort_u.clear();
+    m_.Antwort_v.clear();
+    m_.Antwort_a.clear();
+  }
+}
+
+const std::vector<double>& TFormUserinterface::antwort() const {
+  switch (ComboBox1->currentIndex()) {
+    case 1:
+      return m_.Antwort_v;
+    case 2:
+      return m_.Antwort_a;
+    default:
+      return m_.Antwort_u;
+  }
+}
+
+void TFormUserinterface::LastZeichnen() {
+  const std::vector<double>& p = m_.Belastung;
+  const double dt = m_.DeltaT;
+  kurveSetzen(
+      *RChart2, p.size(), [dt](std::size_t i) { return static_cast<double>(i) * dt; },
+      [&p](std::size_t i) { return p[i] / 1000.0; }, Qt::blue, 1.0);
+  wind::BereichAnpassen(*RChart2);
+  RChart2->replot();
+}
+
+void TFormUserinterface::LastspektrumZeichnen() {
+  if (m_.Belastung.empty())
+    spektrumBelastung_ = {};
+  else
+    oszilla::SpektrumBerechnen(m_.Belastung, m_.DeltaT, spektrumBelastung_);
+  spektrumSetzen(*RChart3, spektrumBelastung_, 1.0 / 1000.0);
+}
+
+void TFormUserinterface::AntwortZeichnen() {
+  const std::vector<double>& x = antwort();
+  const int groesse = ComboBox1->currentIndex();
+  const QString titel[3] = {QStringLiteral("y [mm]"), QStringLiteral("v [m/s]"), QStringLiteral("u [m/s²]")};
+  for (QCustomPlot* p : {RChart4, RChart5}) p->yAxis->setLabel(titel[std::clamp(groesse, 0, 2)]);
+  const double faktor = groesse == 0 ? 1000.0 : 1.0;
+  const double dt = m_.DeltaT;
+  kurveSetzen(
+      *RChart4, x.size(), [dt](std::size_t i) { return static_cast<double>(i) * dt; },
+      [&x, faktor](std::size_t i) { return x[i] * faktor; }, Qt::blue, 1.0);
+  wind::BereichAnpassen(*RChart4);
+  RChart4->replot();
+}
+
+void TFormUserinterface::AntwortspektrumZeichnen() {
+  const std::vector<double>& x = antwort();
+  if (x.empty())
+    spektrumAntwort_ = {};
+  else
+    oszilla::SpektrumBerechnen(x, m_.DeltaT, spektrumAntwort_);
+  spektrumSetzen(*RChart5, spektrumAntwort_, ComboBox1->currentIndex() == 0 ? 1000.0 : 1.0);
+}
+
 namespace {
 
 QJsonArray feld3(const auto& werte) {
@@ -794,6 +1211,51 @@ QJsonObject TFormUserinterface::Ergebnisse() const {
   e[QStringLiteral("EMS_Steifigkeit")] = zahl(m_.EMS_Steifigkeit);
   e[QStringLiteral("EMS_Eigenfrequenz")] = zahl(m_.EMS_Eigenfrequenz);
   e[QStringLiteral("Anfangsbedingungen")] = feld3(m_.Anfangsbedingungen);
+
+  // Load history and response, in N, s, m, m/s, m/s².
+  const bool alle = wind::AlleFelderAusgeben();
+  e[QStringLiteral("DeltaT")] = m_.DeltaT;
+  e[QStringLiteral("Tmax")] = m_.Tmax;
+  e[QStringLiteral("n_Belastung")] = static_cast<double>(m_.Belastung.size());
+  e[QStringLiteral("Zeitverlauf")] = ComboBox1->currentText();
+  // The extreme of each quantity with the index of the first sample where it occurs.
+  auto extrem = [&](bool maximum) {
+    QJsonObject o;
+    const std::pair<const char*, const std::vector<double>*> groessen[3] = {
+        {"u", &m_.Antwort_u}, {"v", &m_.Antwort_v}, {"a", &m_.Antwort_a}};
+    for (const auto& [name, werte] : groessen) {
+      const auto it = werte->empty() ? werte->end()
+                      : maximum      ? std::max_element(werte->begin(), werte->end())
+                                     : std::min_element(werte->begin(), werte->end());
+      o[QLatin1String(name)] = it == werte->end()
+                                   ? QJsonArray{0.0, 0}
+                                   : QJsonArray{zahl(*it), static_cast<double>(it - werte->begin())};
+    }
+    return o;
+  };
+  e[QStringLiteral("Antwort_max")] = extrem(true);
+  e[QStringLiteral("Antwort_min")] = extrem(false);
+  auto spektrum = [&](const oszilla::Spektrum& sp) {
+    QJsonObject o;
+    o[QStringLiteral("N")] = static_cast<double>(sp.N);
+    o[QStringLiteral("df")] = sp.df;
+    const oszilla::Spitze spitze = sp.A.size() > 1 ? oszilla::GroessteLinie(sp) : oszilla::Spitze{};
+    o[QStringLiteral("Spitze")] = QJsonArray{zahl(spitze.f), zahl(spitze.A)};
+    if (alle) {
+      o[QStringLiteral("f")] = feld3(sp.f);
+      o[QStringLiteral("A")] = feld3(sp.A);
+    }
+    return o;
+  };
+  e[QStringLiteral("Spektrum_Belastung")] = spektrum(spektrumBelastung_);
+  e[QStringLiteral("Spektrum_Antwort")] = spektrum(spektrumAntwort_);
+  // The histories themselves only when asked for (--calc --arrays): 10⁵ numbers and more.
+  if (alle) {
+    e[QStringLiteral("Belastung")] = feld3(m_.Belastung);
+    e[QStringLiteral("Antwort_u")] = feld3(m_.Antwort_u);
+    e[QStringLiteral("Antwort_v")] = feld3(m_.Antwort_v);
+    e[QStringLiteral("Antwort_a")] = feld3(m_.Antwort_a);
+  }
   return e;
 }
 
@@ -874,38 +1336,170 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
     klick(QStringLiteral("TFormDaempfung.BtnOK"));
   }
 
-  // The fields of the other pages as typed.
-  const Eingabe andere[] = {{Edit8, "10"}, {Edit15, "1"}, {Edit16, "2"}, {Edit18, "10"}, {Edit12, "0"},
-                            {Edit13, "0"}, {Edit14, "0"}, {Edit4, "0.04"}, {Edit7, "0.08"}};
+  // The fields of the other pages as typed; the quantity while the results are still shown.
+  BelastungsschritteAnhaengen(s);
+  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
+    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
+  const Eingabe andere[] = {{Edit12, "0"}, {Edit13, "0"}, {Edit14, "0"}, {Edit4, "0.04"}, {Edit7, "0.08"}};
+  // Typing an initial condition or handing a mode to the oscillator hides the results.
+  bool ergebnisseVerborgen = false;
   for (const Eingabe& e : andere)
-    if (e.feld->text() != QLatin1String(e.start)) schritt(e.feld->objectName(), e.feld->text());
-  for (const QRadioButton* r : {RB_Form2, RB_Form3, RB_Form4, RB_Form5})
-    if (r->isChecked()) schritt(r->objectName(), true);
+    if (e.feld->text() != QLatin1String(e.start)) {
+      schritt(e.feld->objectName(), e.feld->text());
+      ergebnisseVerborgen |= e.feld == Edit12 || e.feld == Edit13 || e.feld == Edit14;
+    }
   for (std::size_t i = 1; i < RB_Variante.size(); ++i)
     if (RB_Variante[i]->isChecked()) schritt(RB_Variante[i]->objectName(), true);
   const std::pair<const QCheckBox*, bool> haken[] = {{CheckBoxVy, true}, {CheckBoxVeq, false}, {CheckBoxV0, true}};
   for (const auto& [box, start] : haken)
     if (box->isChecked() != start) schritt(box->objectName(), box->isChecked());
-  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
-    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
 
   // A mode handed to the oscillator: clicked again when the oscillator still holds its values.
   const QLineEdit* f[3] = {EditF1, EditF2, EditFN};
   const QLineEdit* m[3] = {EditM1, EditM2, EditMN};
   const QLineEdit* k[3] = {EditK1, EditK2, EditKN};
   const QPushButton* knoepfe[3] = {BtnUebernehmen1, BtnUebernehmen2, BtnUebernehmenN};
+  // The oscillator fields (δ, m, k) as the replay has them so far: from start-up or from that mode.
+  const oszilla::Eingabemodell start;
+  // δ: the damping dialog's sum, which its steps set (the start value when it keeps its start).
+  const float summe = oszilla::DaempfungSumme(Daempfung_->Teil(0), Daempfung_->Teil(1), Daempfung_->Teil(2));
+  std::array<Feldstand, 3> vorher{{{fmt(start.Daempfungsdekrement, 14, 3), std::isfinite(summe) ? summe : 0.0F},
+                                   {fmt(start.EMS_Masse, 14, 2), start.EMS_Masse},
+                                   {fmt(start.EMS_Steifigkeit / 1000.0L, 14, 2), start.EMS_Steifigkeit / 1000.0L}}};
   for (int i = 0; i < 3; ++i) {
     if (!eingabenGueltig_ || !knoepfe[i]->isEnabled()) continue;
     if (m_.EMS_Masse == m_.Ersatzmasse[i] && m_.EMS_Steifigkeit == m_.Ersatzsteifigkeit[i] &&
         m_.EMS_Eigenfrequenz == m_.Eigenfrequenz[i] && Edit9->text() == m[i]->text() &&
         Edit10->text() == k[i]->text() && Edit11->text() == f[i]->text()) {
       klick(knoepfe[i]->objectName());
+      vorher[1] = {m[i]->text(), m_.Ersatzmasse[i]};
+      vorher[2] = {k[i]->text(), m_.Ersatzsteifigkeit[i] / 1000.0L};
+      ergebnisseVerborgen = true;
       break;
     }
   }
-  if (PageControl1->currentIndex() != kSystem)
-    schritt(QStringLiteral("PageControl1"), PageControl1->tabText(PageControl1->currentIndex()));
+  SchwingerschritteAnhaengen(s, vorher, ergebnisseVerborgen);
   return s;
+}
+
+// The load history's operations in order, each with the fields it read as they were then;
+// then the fields as they are now where the replay left them otherwise.
+void TFormUserinterface::BelastungsschritteAnhaengen(QList<wind::Schritt>& s) const {
+  QLineEdit* const felder[4] = {Edit8, Edit15, Edit16, Edit17};
+  QString texte[4] = {QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")};
+  int form = 1;
+  auto formWaehlen = [&](int k) {
+    if (k == form) return;
+    s.append({QStringLiteral("RB_Form%1").arg(k), true});
+    form = k;
+  };
+  // Edit17 can be typed only while the sine or the ramp shows it.
+  auto felderSetzen = [&](const QStringList& soll, int fuerForm) {
+    for (int i = 0; i < 4; ++i) {
+      if (soll[i] == texte[i]) continue;
+      if (i == 3) formWaehlen(fuerForm >= 4 ? fuerForm : 4);
+      s.append({felder[i]->objectName(), soll[i]});
+      texte[i] = soll[i];
+    }
+  };
+  for (const Lastvorgang& v : lastvorgaenge_) {
+    switch (v.art) {
+      case Lastvorgang::Art::Glied:
+        felderSetzen(v.form >= 4 ? v.texte : QStringList{v.texte[0], v.texte[1], v.texte[2], texte[3]}, v.form);
+        formWaehlen(v.form);
+        s.append({QStringLiteral("BtnHinzufuegen"), QStringLiteral("klick")});
+        break;
+      case Lastvorgang::Art::Loeschen:
+        s.append({QStringLiteral("BtnLoeschen"), QStringLiteral("klick")});
+        break;
+      case Lastvorgang::Art::Datei:
+        s.append({QStringLiteral("BtnEinlesen"), v.texte[0]});
+        break;
+      case Lastvorgang::Art::Tmax:
+        // An entry applied by Enter: typed with its line break, which hides the note.
+        s.append({QStringLiteral("Edit18"), v.enter ? v.texte[0] + QLatin1Char('\n') : v.texte[0]});
+        break;
+      case Lastvorgang::Art::Zeitschritt:
+        s.append({QStringLiteral("BtnZeitintervall"), QStringLiteral("klick")});
+        s.append({QStringLiteral("TFormZeitintervall.EditDeltaT"), v.texte[0]});
+        s.append({QStringLiteral("TFormZeitintervall.BtnOK"), QStringLiteral("klick")});
+        break;
+    }
+  }
+  felderSetzen({Edit8->text(), Edit15->text(), Edit16->text(), Edit17->text()}, lastform());
+  formWaehlen(lastform());
+  if (Edit18->text() != tmaxText_) s.append({QStringLiteral("Edit18"), Edit18->text()});
+}
+
+// The oscillator fields (δ, m, k) and the results group. The page refresh rewrites the fields
+// from the model, typing a field sets its value (or the flag), "BERECHNEN" shows the results.
+// A value no text of the field gives (a mode's exact values rounded by a refresh) is typed in
+// full first. `vorher`: the fields as the replay has them; `verborgen`: its results group.
+void TFormUserinterface::SchwingerschritteAnhaengen(QList<wind::Schritt>& s, std::array<Feldstand, 3> vorher,
+                                                    bool verborgen) const {
+  const qsizetype anfang = s.size();
+  QLineEdit* const felder[3] = {Edit19, Edit9, Edit10};
+  const int nachkomma[3] = {3, 2, 2};
+  const long double werte[3] = {m_.Daempfungsdekrement, m_.EMS_Masse, m_.EMS_Steifigkeit / 1000.0L};
+  // The value a text gives the field, nothing when the handler refuses it.
+  auto wertVon = [](int i, const QString& text) -> std::optional<long double> {
+    const std::optional<double> z = wind::ZahlLesenStreng(text.toStdString());
+    if (!z || !std::isfinite(*z) || (i == 0 ? *z < 0 : *z <= 0)) return std::nullopt;
+    return i == 0 ? static_cast<long double>(wind::Single(*z)) : static_cast<long double>(*z);
+  };
+  auto gleich = [](long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::fabs(b); };
+
+  const QString seite = PageControl1->tabText(PageControl1->currentIndex());
+  const bool aufErgebnisse = PageControl1->currentIndex() == kErgebnisse;
+  bool gruppeSichtbar = !verborgen;
+  if (aufErgebnisse) {
+    // The page in front at the end was refreshed when shown.
+    s.append({QStringLiteral("PageControl1"), seite});
+    gruppeSichtbar = true;
+    for (int i = 0; i < 3; ++i) {
+      const QString text = fmt(vorher[static_cast<std::size_t>(i)].wert, 14, nachkomma[i]);
+      vorher[static_cast<std::size_t>(i)] = {text, wertVon(i, text).value_or(vorher[static_cast<std::size_t>(i)].wert)};
+    }
+  }
+  // The field changed last is typed last: its entry decides the flag.
+  std::vector<int> reihe{0, 1, 2};
+  std::stable_partition(reihe.begin(), reihe.end(), [&](int i) { return felder[i] != letztesSchwingerfeld_; });
+  bool getippt = false;
+  for (int i : reihe) {
+    const Feldstand& r = vorher[static_cast<std::size_t>(i)];
+    const QString text = felder[i]->text();
+    const std::optional<long double> w = wertVon(i, text);
+    auto tippe = [&](const QString& t) {
+      s.append({felder[i]->objectName(), t});
+      getippt = true;
+    };
+    const bool zuletzt = felder[i] == letztesSchwingerfeld_ && getippt;
+    if (!gleich(r.wert, werte[i])) {
+      if (w && gleich(*w, werte[i])) {
+        tippe(text);
+      } else {
+        tippe(QString::number(static_cast<double>(werte[i]), 'g', 17));
+        if (!w) tippe(text);
+      }
+    } else if ((text != r.text || zuletzt) && (!w || gleich(*w, werte[i]))) {
+      tippe(text);
+    }
+  }
+  if (getippt) gruppeSichtbar = false;
+  if (GroupErgebnisse->isHidden() && gruppeSichtbar) {
+    // Typing a field with its own text hides the results, as an initial condition typed last did.
+    s.append({Edit12->objectName(), Edit12->text()});
+  } else if (!GroupErgebnisse->isHidden() && !gruppeSichtbar && !schwingerFehler_ && !anfangFehler_) {
+    s.append({QStringLiteral("BtnBerechnen"), QStringLiteral("klick")});
+  }
+  if (aufErgebnisse) return;
+  if (PageControl1->currentIndex() != kSystem) {
+    s.append({QStringLiteral("PageControl1"), seite});
+  } else if (s.size() > anfang) {
+    // Back on "System", which refreshes when shown.
+    s.append({QStringLiteral("PageControl1"), PageControl1->tabText(kBelastung)});
+    s.append({QStringLiteral("PageControl1"), seite});
+  }
 }
 
 std::unique_ptr<TFormUserinterface> ErstelleOszilla() { return std::make_unique<TFormUserinterface>(); }

@@ -4,12 +4,14 @@
 // right, with the tool panel below them.
 
 #include "Projektdatei.h"
+#include "Spektrum.h"
 #include "Systeme.h"
 
 #include <QJsonObject>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +65,33 @@ class TFormUserinterface : public QWidget {
   // refreshes the page in front when that is "System" or "Belastung".
   void DialogGeschlossen();
 
+  // "Belastung".
+  void FormWaehlen(int form);  // 1 … 5
+  void BtnHinzufuegenClick();
+  void BtnLoeschenClick();
+  void BtnEinlesenClick();
+  void BtnDatenformatClick();
+  void Edit18Change();
+  void Edit18Enter();
+  void Edit18Uebernehmen();
+  void SeiteBelastungAktualisieren();
+  void BelastungZeichnen();
+  // The time-step dialog took a time step (see TFormZeitintervall::uebernommen).
+  void ZeitschrittUebernommen(const QString& text, bool geaendert);
+
+  // "Ergebnisse".
+  void SchwingerfeldChange(QLineEdit* feld);
+  void AnfangsbedingungenChange();
+  void SeiteErgebnisseAktualisieren();
+  void BtnBerechnenClick();
+  void BtnAchtungClick();
+  void ComboBox1Change();
+  // Whether the oscillator fields or the initial conditions hold an entry that was refused.
+  bool schwingerFehler() const { return schwingerFehler_; }
+  bool anfangFehler() const { return anfangFehler_; }
+  const oszilla::Spektrum& spektrumBelastung() const { return spektrumBelastung_; }
+  const oszilla::Spektrum& spektrumAntwort() const { return spektrumAntwort_; }
+
   // Where the n-th mode samples in `EigenformN` come from: the system and mode number of the
   // last drawing of the n-th mode.
   struct Herkunft {
@@ -107,7 +136,8 @@ class TFormUserinterface : public QWidget {
   // "Belastung".
   QGroupBox *GroupBelastungHinzufuegen = nullptr, *GroupGrundeinstellungen = nullptr, *GroupBelastung = nullptr;
   QLineEdit *Edit8 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
-  QLabel *LabelEdit17 = nullptr, *LabelEinheitEdit17 = nullptr, *LabelDeltaT = nullptr, *LabelEnter = nullptr;
+  QLabel *LabelEdit17 = nullptr, *LabelIndexEdit17 = nullptr, *LabelEinheitEdit17 = nullptr, *LabelDeltaT = nullptr, *LabelEnter = nullptr;
+  QLabel* ImageLastformen = nullptr;
   QRadioButton *RB_Form1 = nullptr, *RB_Form2 = nullptr, *RB_Form3 = nullptr, *RB_Form4 = nullptr,
                *RB_Form5 = nullptr;
   QPushButton *BtnHinzufuegen = nullptr, *BtnLoeschen = nullptr, *BtnEinlesen = nullptr,
@@ -149,6 +179,39 @@ class TFormUserinterface : public QWidget {
   void ergebnisseLeeren();
   void systemskizzeZeichnen();
   void DaempfungZeigen();
+  void BelastungsdateiAnzeigen();
+  void tmaxAnwenden(bool enter, bool hinweisWar);
+  int lastform() const;
+  void Integrieren();
+  void LastZeichnen();
+  void LastspektrumZeichnen();
+  void AntwortZeichnen();
+  void AntwortspektrumZeichnen();
+  void AchtungPruefen();
+  const std::vector<double>& antwort() const;
+  void BelastungsschritteAnhaengen(QList<wind::Schritt>& s) const;
+  // A field's text and the model value behind it.
+  struct Feldstand {
+    QString text;
+    long double wert = 0;
+  };
+  void SchwingerschritteAnhaengen(QList<wind::Schritt>& s, std::array<Feldstand, 3> vorher, bool verborgen) const;
+
+  // What changed the load history since start-up, in order, so that project steps can
+  // reproduce it: pieces with their field texts, clearing, file loads, Tmax entries and
+  // time-step changes.
+  struct Lastvorgang {
+    enum class Art { Glied, Loeschen, Datei, Tmax, Zeitschritt };
+    Art art = Art::Glied;
+    int form = 1;
+    QStringList texte;  // Glied: Edit8, Edit15, Edit16, Edit17; Datei: path; Tmax, Zeitschritt: the text
+    bool enter = false;  // Tmax applied by Enter
+  };
+  std::vector<Lastvorgang> lastvorgaenge_;
+  QString tmaxText_ = QStringLiteral("10");  // Edit18 as the last logged operation left it
+  bool schwingerFehler_ = false, anfangFehler_ = false;
+  QLineEdit* letztesSchwingerfeld_ = nullptr;
+  oszilla::Spektrum spektrumBelastung_, spektrumAntwort_;
 
   oszilla::Eingabemodell m_;
   Herkunft herkunftN_;

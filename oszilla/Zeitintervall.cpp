@@ -1,13 +1,17 @@
 #include "Zeitintervall.h"
 
+#include "Meldungen.h"
 #include "Steuerelemente.h"
 #include "Zahlentext.h"
+#include "Zeitverlauf.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,4 +56,26 @@ void TFormZeitintervall::FormActivate() {
   geaendert_ = false;
 }
 
-void TFormZeitintervall::BtnOKClick() { hide(); }
+// A refused entry keeps the time step as it was, so that the history always has Tmax/Δt + 1
+// entries whatever happens next (the dialog may still be closed by its frame).
+void TFormZeitintervall::BtnOKClick() {
+  double deltaT = m_.DeltaT;
+  bool gelesen = true;
+  if (geaendert_) {
+    const std::optional<double> z = wind::ZahlLesenStreng(EditDeltaT->text().toStdString());
+    gelesen = z && std::isfinite(*z);
+    if (gelesen) deltaT = *z;
+  }
+  const std::optional<std::size_t> n =
+      gelesen && deltaT > 0 ? oszilla::Belastungslaenge(m_.Tmax, deltaT) : std::nullopt;
+  if (!n) {
+    wind::Meldungsdienst::zeigen(this, QStringLiteral("Eingabe korrigieren!"), wind::MeldungsArt::Fehler,
+                                 QStringLiteral("Fehler"));
+    return;
+  }
+  m_.DeltaT = deltaT;
+  m_.Belastung.resize(*n, 0.0);
+  if (geaendert_) std::fill(m_.Belastung.begin(), m_.Belastung.end(), 0.0);
+  emit uebernommen(EditDeltaT->text(), geaendert_);
+  hide();
+}

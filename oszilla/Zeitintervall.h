@@ -21,6 +21,13 @@ class TFormZeitintervall : public Nebenfenster {
   // Whether the field was edited since the dialog was opened.
   bool geaendert() const { return geaendert_; }
 
+ signals:
+  // OK took the time step: `text` is the field's text, `geaendert` whether it was edited (the
+  // history was then cleared). Sent before the dialog closes.
+  void uebernommen(const QString& text, bool geaendert);
+
+ public:
+
   // Controls, named as in the designer.
   QGroupBox* GroupZeitintervall = nullptr;
   QLineEdit* EditDeltaT = nullptr;

@@ -36,6 +36,8 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
       if (i + 1 >= argumente.size() || argumente[i + 1].empty())
         return fehler(arg == "--pdf" ? "--pdf erwartet eine PDF-Datei." : "--bilder erwartet einen Ordner.");
       ziel = argumente[++i];
+    } else if (!nurDateien && arg == "--arrays") {
+      aufruf.alleFelder = true;
     } else if (!nurDateien && arg.size() > 1 && arg[0] == '-') {
       return fehler("Unbekannte Option: " + arg);
     } else {
@@ -58,6 +60,7 @@ Aufruf KommandozeileLesen(const std::vector<std::string>& argumente) {
   if (!dateien.empty()) aufruf.datei = dateien.front();
   if (!aufruf.pdf.empty() || !aufruf.bilder.empty())
     return fehler("--pdf und --bilder gibt es nur zusammen mit --calc.");
+  if (aufruf.alleFelder) return fehler("--arrays gibt es nur zusammen mit --calc.");
   return aufruf;
 }
 
@@ -70,6 +73,7 @@ std::string Hilfetext(const std::string& name, const std::string& befehl, bool a
   if (ausgaben)
     t += "      --pdf AUSGABE.pdf        dazu das Ergebnisblatt als PDF schreiben\n"
          "      --bilder ORDNER          dazu die Bilder der Ergebnisseite als PNG schreiben\n";
+  t += "      --arrays                 dazu lange Ergebnisreihen vollständig ausgeben\n";
   t += "  " + befehl + " --calc A.json B.json ...\n"
        "                             jede Datei von den Startwerten aus rechnen, je Datei eine\n"
        "                             JSON-Zeile mit \"datei\" (bei unbrauchbarer Datei mit \"fehler\")\n";

@@ -4,6 +4,7 @@
 //   prog FILE.json       the window, then FILE's inputs applied
 //   prog --calc FILE     no window: apply FILE, compute, print the results as JSON
 //        [--pdf OUT.pdf] [--bilder DIR]   and write the result sheet / the result pictures
+//        [--arrays]   and print long result arrays in full
 //   prog --calc A B …    each file from the start-up state, one JSON line per file
 //   prog --help | --version
 
@@ -20,6 +21,7 @@ struct Aufruf {
   std::string fehler;  // for Art::Fehler: what is wrong, one German line
   std::string pdf;     // --pdf: the result sheet as PDF (with --calc and one file only)
   std::string bilder;  // --bilder: folder for the result pictures as PNG (with --calc and one file only)
+  bool alleFelder = false;  // --arrays: long result arrays printed in full (with --calc only)
 };
 
 // `argumente` without the program name.

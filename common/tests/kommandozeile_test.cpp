@@ -76,6 +76,31 @@ TEST(Kommandozeile, Aufrufe) {
   }
 }
 
+// --arrays is a switch of --calc: with one or many files, never for the window.
+TEST(Kommandozeile, AlleFelder) {
+  const struct {
+    std::vector<std::string> argumente;
+    Art art;
+    bool alleFelder;
+  } faelle[] = {
+      {{"--calc", "p.json"}, Art::Rechnen, false},
+      {{"--calc", "p.json", "--arrays"}, Art::Rechnen, true},
+      {{"--arrays", "--calc", "a.json", "b.json"}, Art::Rechnen, true},
+      {{"--calc", "p.json", "--", "--arrays"}, Art::Rechnen, false},
+      {{"p.json", "--arrays"}, Art::Fehler, false},
+      {{"--arrays"}, Art::Fehler, false},
+  };
+  for (const auto& f : faelle) {
+    const auto a = wind::KommandozeileLesen(f.argumente);
+    EXPECT_EQ(a.art, f.art) << f.argumente.back();
+    EXPECT_EQ(a.alleFelder, f.alleFelder) << f.argumente.back();
+    if (f.art == Art::Fehler) {
+      EXPECT_EQ(a.fehler, "--arrays gibt es nur zusammen mit --calc.");
+    }
+  }
+  EXPECT_NE(wind::Hilfetext("Oszilla", "oszilla").find("--arrays"), std::string::npos);
+}
+
 // --pdf, --bilder and exit code 3 appear only in the help of a program that writes result files.
 TEST(Kommandozeile, HilfeNenntErgebnisdateien) {
   const struct {

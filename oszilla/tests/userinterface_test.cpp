@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -36,6 +37,7 @@
 using wind::Meldungsdienst::nehmen;
 
 using wind::test::schritteAus;
+using wind::test::texte;
 
 namespace {
 
@@ -390,6 +392,248 @@ class UserinterfaceTest : public QObject {
     QVERIFY(f->zeitintervall()->geaendert());
   }
 
+  // Edit17 belongs to the sine (period) and the ramp (second load value) only.
+  void lastformen_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("sichtbar");
+    QTest::addColumn<QString>("einheit");
+    QTest::newRow("konstant") << 1 << false << QString();
+    QTest::newRow("Dreieck") << 2 << false << QString();
+    QTest::newRow("Halbsinus") << 3 << false << QString();
+    QTest::newRow("Sinus") << 4 << true << QStringLiteral("[s]");
+    QTest::newRow("Rampe") << 5 << true << QStringLiteral("[kN]");
+  }
+  void lastformen() {
+    QFETCH(int, form);
+    QFETCH(bool, sichtbar);
+    QFETCH(QString, einheit);
+    // From the ramp, so that every row changes the field's state.
+    QVERIFY(!anwenden(R"([["RB_Form5", true]])"));
+    QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["RB_Form%1", true]])").arg(form))));
+    QCOMPARE(!f->Edit17->isHidden(), sichtbar);
+    QCOMPARE(!f->LabelEdit17->isHidden(), sichtbar);
+    QCOMPARE(!f->LabelIndexEdit17->isHidden(), form == 5);
+    if (sichtbar) QCOMPARE(f->LabelEinheitEdit17->text(), einheit);
+  }
+
+  // Pieces superpose; a field that does not convert or a piece outside 0 ≤ T1 < T2 ≤ Tmax
+  // adds nothing and says nothing.
+  void lastgliedHinzufuegen() {
+    const auto& p = f->modell().Belastung;
+    QVERIFY(!anwenden(R"([["BtnHinzufuegen", "klick"], ["BtnHinzufuegen", "klick"]])"));
+    QCOMPARE(p[10000], 20000.0);
+    QCOMPARE(p[20000], 20000.0);
+    QCOMPARE(p[9999], 0.0);
+    const std::vector<double> vorher = p;
+    QVERIFY(!anwenden(R"([["Edit8", "1O"], ["BtnHinzufuegen", "klick"], ["Edit8", "10"], ["Edit16", "10.001"],
+                          ["BtnHinzufuegen", "klick"], ["Edit16", "0.5"], ["BtnHinzufuegen", "klick"],
+                          ["RB_Form4", true], ["Edit16", "2"], ["Edit17", "x"], ["BtnHinzufuegen", "klick"]])"));
+    QVERIFY(p == vorher);
+    QVERIFY(nehmen().isEmpty());
+    QVERIFY(!anwenden(R"([["BtnLoeschen", "klick"]])"));
+    QVERIFY(std::all_of(p.begin(), p.end(), [](double w) { return w == 0.0; }));
+    QCOMPARE(p.size(), std::size_t{100001});
+  }
+
+  // Tmax: a change shows the note, Enter hides it and applies; leaving applies too. A bad
+  // entry hides the chart and keeps Tmax; the next good one shows it again.
+  void tmaxEingabe() {
+    auto& m = f->modell();
+    QVERIFY(!anwenden(R"([["PageControl1", "Belastung"], ["BtnHinzufuegen", "klick"], ["Edit18", "1.5"]])"));
+    QVERIFY(!f->LabelEnter->isHidden());
+    QCOMPARE(m.Tmax, 1.5);
+    QCOMPARE(m.Belastung.size(), std::size_t{15001});
+    QCOMPARE(m.Belastung[15000], 10000.0);  // samples that still fit stay
+    QVERIFY(!anwenden(R"([["Edit18", "3\n"]])"));
+    QVERIFY(f->LabelEnter->isHidden());
+    QCOMPARE(m.Belastung.size(), std::size_t{30001});
+    QCOMPARE(m.Belastung[25000], 0.0);
+    QVERIFY(!f->RChart1->isHidden());
+    for (const char* schlecht : {"abc", "0", "-2", "1e300"}) {
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["Edit18", "%1"]])").arg(QLatin1String(schlecht)))));
+      QVERIFY2(f->RChart1->isHidden(), schlecht);
+      QCOMPARE(m.Tmax, 3.0);
+      QCOMPARE(m.Belastung.size(), std::size_t{30001});
+    }
+    QVERIFY(!anwenden(R"([["Edit18", "2"]])"));
+    QVERIFY(!f->RChart1->isHidden());
+    QCOMPARE(m.Belastung.size(), std::size_t{20001});
+    QVERIFY(nehmen().isEmpty());
+  }
+
+  // The time-step dialog: the field shows Δt unchanged; OK with an edited field clears the
+  // history (also for the same text); a refused entry shows the error box, the dialog stays
+  // open and Δt stays as it was.
+  void zeitschrittDialog() {
+    auto& m = f->modell();
+    auto* z = f->zeitintervall();
+    QVERIFY(!anwenden(R"([["PageControl1", "Belastung"], ["BtnHinzufuegen", "klick"], ["BtnZeitintervall", "klick"]])"));
+    QVERIFY(z->isVisible() && !f->isEnabled() && !z->geaendert());
+    QCOMPARE(z->EditDeltaT->text(), QStringLiteral(" 0.00010"));
+    // OK without an edit keeps the history.
+    z->BtnOK->click();
+    QVERIFY(!z->isVisible() && f->isEnabled());
+    QCOMPARE(m.Belastung[15000], 10000.0);
+    for (const char* schlecht : {"0", "-1", "abc", "1e-12"}) {
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["BtnZeitintervall", "klick"], ["TFormZeitintervall.EditDeltaT", "%1"],
+                                                       ["TFormZeitintervall.BtnOK", "klick"]])")
+                                       .arg(QLatin1String(schlecht)))));
+      const auto meldungen = nehmen();
+      QCOMPARE(meldungen.size(), 1);
+      QCOMPARE(meldungen[0].titel, QStringLiteral("Fehler"));
+      QCOMPARE(meldungen[0].text, QStringLiteral("Eingabe korrigieren!"));
+      QVERIFY2(z->isVisible() && !f->isEnabled(), schlecht);
+      QCOMPARE(m.DeltaT, 1e-4);
+      QCOMPARE(m.Belastung.size(), std::size_t{100001});
+      z->close();
+      QVERIFY(f->isEnabled());
+    }
+    QCOMPARE(m.Belastung[15000], 10000.0);
+    QVERIFY(!anwenden(R"([["BtnZeitintervall", "klick"], ["TFormZeitintervall.EditDeltaT", " 0.00010"],
+                          ["TFormZeitintervall.BtnOK", "klick"]])"));
+    QCOMPARE(m.Belastung.size(), std::size_t{100001});
+    QCOMPARE(m.Belastung[15000], 0.0);
+    QVERIFY(!anwenden(R"([["BtnZeitintervall", "klick"], ["TFormZeitintervall.EditDeltaT", "0.002"],
+                          ["TFormZeitintervall.BtnOK", "klick"]])"));
+    QCOMPARE(m.DeltaT, 0.002);
+    QCOMPARE(m.Belastung.size(), std::size_t{5001});
+    QCOMPARE(f->LabelDeltaT->text(), QStringLiteral("ΔT [s] =  0.00200"));
+  }
+
+  // Load files: read as written; a bad line resets to 1001 zeros at 0.01 s; a file that
+  // cannot be read, or a cancelled dialog, changes nothing (the time step included).
+  void belastungsdatei() {
+    auto& m = f->modell();
+    auto datei = [&](const char* name, const QByteArray& inhalt) {
+      QString pfad = ordner.filePath(QLatin1String(name));
+      QFile d(pfad);
+      if (!d.open(QIODevice::WriteOnly)) return QString();
+      d.write(inhalt);
+      return pfad;
+    };
+    const QString drei = datei("drei.bel", "0,01\n1\n2\n");
+    const QString kaputt = datei("kaputt.bel", "0.01\n1\n\n");
+    QVERIFY(!anwenden(R"([["PageControl1", "Belastung"], ["BtnZeitintervall", "klick"],
+                          ["TFormZeitintervall.EditDeltaT", "0.001"], ["TFormZeitintervall.BtnOK", "klick"],
+                          ["BtnHinzufuegen", "klick"], ["Edit18", "abc"]])"));
+    const std::vector<double> vorher = m.Belastung;
+    for (const QString& unlesbar : {ordner.filePath(QStringLiteral("fehlt.bel")), ordner.path(), QString()}) {
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["BtnEinlesen", "%1"]])").arg(unlesbar))));
+      QCOMPARE(texte(nehmen()), unlesbar.isEmpty() ? QStringList{} : QStringList{QStringLiteral("Dateiladefehler!")});
+      QCOMPARE(m.DeltaT, 0.001);
+      QCOMPARE(m.Tmax, 10.0);
+      QVERIFY(m.Belastung == vorher);
+      QVERIFY(f->RChart1->isHidden());
+    }
+    QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["BtnEinlesen", "%1"]])").arg(drei))));
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(m.DeltaT, 0.01);
+    QCOMPARE(m.Tmax, 0.01);
+    QVERIFY((m.Belastung == std::vector<double>{1000.0, 2000.0}));
+    QCOMPARE(f->Edit18->text(), QStringLiteral("   0.010"));
+    QCOMPARE(f->LabelDeltaT->text(), QStringLiteral("ΔT [s] =    0.010"));
+    QVERIFY(f->LabelEnter->isHidden());
+    QVERIFY(!f->RChart1->isHidden());
+    QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["BtnEinlesen", "%1"]])").arg(kaputt))));
+    const auto meldungen = nehmen();
+    QCOMPARE(meldungen.size(), 1);
+    QCOMPARE(meldungen[0].titel, QStringLiteral("Fehler!"));
+    QCOMPARE(m.DeltaT, 0.01);
+    QCOMPARE(m.Tmax, 10.0);
+    QVERIFY(m.Belastung == std::vector<double>(1001, 0.0));
+    // Whatever came before, pieces stay inside the history.
+    QVERIFY(!anwenden(R"([["Edit16", "10"], ["BtnHinzufuegen", "klick"]])"));
+    QCOMPARE(m.Belastung.back(), 10000.0);
+  }
+
+  // The results page: the oscillator fields with their flag and "      ----", the results
+  // hidden by a change until BERECHNEN, "Achtung !" for a coarse time step, the captions of
+  // the chosen quantity.
+  void ergebnisseite() {
+    QVERIFY(!anwenden(R"([["BtnHinzufuegen", "klick"], ["PageControl1", "Ergebnisse"]])"));
+    QVERIFY(!f->GroupErgebnisse->isHidden());
+    QVERIFY(f->BtnAchtung->isHidden());
+    QCOMPARE(f->Edit9->text(), QStringLiteral("         10.00"));
+    QCOMPARE(f->modell().Antwort_u.size(), std::size_t{100001});
+    for (const char* schlecht : {"0", "-3", "x"}) {
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["Edit10", "%1"]])").arg(QLatin1String(schlecht)))));
+      QCOMPARE(f->Edit11->text(), QStringLiteral("      ----"));
+      QVERIFY(f->schwingerFehler());
+      QVERIFY(f->GroupErgebnisse->isHidden());
+      QCOMPARE(f->modell().EMS_Steifigkeit, 10000.0L);
+      f->BtnBerechnen->click();
+      QCOMPARE(texte(nehmen()), QStringList{QStringLiteral("Eingabedaten fehlerhaft!")});
+      QVERIFY(f->GroupErgebnisse->isHidden());
+    }
+    QVERIFY(!anwenden(R"([["Edit10", "40"], ["Edit13", "1,5"]])"));
+    QCOMPARE(f->Edit11->text(), QStringLiteral("      10.07"));
+    QVERIFY(f->anfangFehler());
+    f->BtnBerechnen->click();
+    QCOMPARE(nehmen().size(), 1);
+    QVERIFY(!anwenden(R"([["Edit13", "0.5"], ["BtnBerechnen", "klick"]])"));
+    QVERIFY(nehmen().isEmpty());
+    QVERIFY(!f->GroupErgebnisse->isHidden());
+    QCOMPARE(f->modell().Antwort_v[0], 0.5);
+    // Captions follow the quantity on both response charts.
+    const QString titel[3] = {QStringLiteral("y [mm]"), QStringLiteral("v [m/s]"), QStringLiteral("u [m/s²]")};
+    const char* groessen[3] = {"Verschiebung", "Geschwindigkeit", "Beschleunigung"};
+    for (int i : {1, 2, 0}) {
+      QVERIFY(!anwenden(qPrintable(QStringLiteral(R"([["ComboBox1", "%1"]])").arg(QLatin1String(groessen[i])))));
+      QCOMPARE(f->RChart4->yAxis->label(), titel[i]);
+      QCOMPARE(f->RChart5->yAxis->label(), titel[i]);
+    }
+    // u in mm on the chart: the largest point drawn is 1000 times the largest displacement.
+    const auto& u = f->modell().Antwort_u;
+    bool gefunden = false;
+    const QCPRange bereich = f->RChart4->graph(0)->getValueRange(gefunden);
+    QVERIFY(gefunden);
+    QCOMPARE(bereich.upper, *std::max_element(u.begin(), u.end()) * 1000.0);
+    // A step coarser than 1/20 of the natural period (f = 10.07 Hz) shows "Achtung !".
+    QVERIFY(!anwenden(R"([["PageControl1", "Belastung"], ["BtnZeitintervall", "klick"],
+                          ["TFormZeitintervall.EditDeltaT", "0.005"], ["TFormZeitintervall.BtnOK", "klick"],
+                          ["PageControl1", "Ergebnisse"]])"));
+    QVERIFY(!f->BtnAchtung->isHidden());
+    f->BtnAchtung->click();
+    const auto achtung = nehmen();
+    QCOMPARE(achtung.size(), 1);
+    QCOMPARE(achtung[0].titel, QStringLiteral("Achtung"));
+    QVERIFY(!anwenden(R"([["Edit9", "5"]])"));
+    QVERIFY(f->BtnAchtung->isHidden());
+  }
+
+  // --calc --arrays gives the histories and the spectra's lines; without it, no long array.
+  void rechnenMitFeldern() {
+    const QString projekt = ordner.filePath(QStringLiteral("kurz.json"));
+    QFile d(projekt);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(R"({"programm": "Oszilla", "version": 1, "eingaben": [["Edit18", "0.01"], ["Edit15", "0"],
+               ["Edit16", "0.005"], ["BtnHinzufuegen", "klick"]]})");
+    d.close();
+    auto rechnen = [&](const QStringList& argumente) {
+      QProcess p;
+      p.start(QStringLiteral(OSZILLA_EXE), argumente);
+      p.waitForFinished(60000);
+      return QJsonDocument::fromJson(p.readAllStandardOutput()).object()[QStringLiteral("ergebnisse")].toObject();
+    };
+    const QJsonObject mit = rechnen({QStringLiteral("--calc"), projekt, QStringLiteral("--arrays")});
+    const QJsonArray last = mit[QStringLiteral("Belastung")].toArray();
+    QCOMPARE(last.size(), 101);
+    QCOMPARE(last[50].toDouble(), 10000.0);
+    QCOMPARE(last[51].toDouble(), 0.0);
+    for (const char* a : {"Antwort_u", "Antwort_v", "Antwort_a"}) QCOMPARE(mit[QLatin1String(a)].toArray().size(), 101);
+    for (const char* s : {"Spektrum_Belastung", "Spektrum_Antwort"}) {
+      const QJsonObject sp = mit[QLatin1String(s)].toObject();
+      QCOMPARE(sp[QStringLiteral("N")].toInt(), 128);
+      QCOMPARE(sp[QStringLiteral("f")].toArray().size(), 65);
+      QCOMPARE(sp[QStringLiteral("A")].toArray().size(), 65);
+      QCOMPARE(sp[QStringLiteral("f")].toArray()[1].toDouble(), sp[QStringLiteral("df")].toDouble());
+    }
+    const QJsonObject ohne = rechnen({QStringLiteral("--calc"), projekt});
+    QVERIFY(!ohne.contains(QStringLiteral("Belastung")));
+    QVERIFY(!ohne[QStringLiteral("Spektrum_Antwort")].toObject().contains(QStringLiteral("A")));
+    QCOMPARE(ohne[QStringLiteral("n_Belastung")].toInt(), 101);
+  }
+
   // Saved steps replayed from the start-up state give the same windows and results.
   void speichernUndWiederholen_data() {
     QTest::addColumn<QString>("schritte");
@@ -411,7 +655,24 @@ class UserinterfaceTest : public QObject {
               ["TFormDaempfung.PageControlDaempfung", "δ3"], ["TFormDaempfung.0.010   auf Fundamenten (auf Sand)", true],
               ["TFormDaempfung.EditFrei3", "0,5"], ["TFormDaempfung.BtnOK", "klick"], ["BtnUebernehmenN", "klick"],
               ["Edit8", "12.5"], ["RB_Form3", true], ["Edit7", "0.1"], ["RB_Variante4", true],
-              ["CheckBoxVeq", true], ["ComboBox1", "Beschleunigung"], ["PageControl1", "Dämpfer"]])j";
+              ["CheckBoxVeq", true], ["PageControl1", "Ergebnisse"], ["ComboBox1", "Beschleunigung"],
+              ["PageControl1", "Dämpfer"]])j";
+    QTest::newRow("Belastung")
+        << R"([["RB_Form4", true], ["Edit17", "0.3"], ["Edit15", "0"], ["BtnHinzufuegen", "klick"], ["RB_Form2", true],
+              ["Edit8", "4"], ["BtnHinzufuegen", "klick"], ["Edit18", "5\n"], ["BtnZeitintervall", "klick"],
+              ["TFormZeitintervall.EditDeltaT", "0.0002"], ["TFormZeitintervall.BtnOK", "klick"], ["RB_Form5", true],
+              ["Edit17", "7"], ["BtnHinzufuegen", "klick"], ["RB_Form1", true], ["Edit18", "abc"],
+              ["PageControl1", "Belastung"]])";
+    QTest::newRow("Belastungsdatei")
+        << QStringLiteral(R"([["BtnHinzufuegen", "klick"], ["BtnEinlesen", "%1/last_stoss.bel"], ["Edit16", "1.5"],
+                             ["BtnHinzufuegen", "klick"], ["PageControl1", "Ergebnisse"]])")
+               .arg(QStringLiteral(OSZILLA_PROJEKTE));
+    QTest::newRow("Ergebnisseite berechnet")
+        << R"([["PageControl1", "Ergebnisse"], ["Edit9", "20"], ["Edit19", "0.05"], ["Edit12", "0.01"],
+              ["BtnBerechnen", "klick"], ["PageControl1", "System"]])";
+    QTest::newRow("Ergebnisseite getippt")
+        << R"([["BtnUebernehmen1", "klick"], ["PageControl1", "Ergebnisse"], ["Edit10", "x"], ["Edit9", "12"],
+              ["PageControl1", "Belastung"]])";
   }
   void speichernUndWiederholen() {
     QFETCH(QString, schritte);
@@ -431,8 +692,26 @@ class UserinterfaceTest : public QObject {
                wind::Projekttreiber(fenster(neu.get())).fensterZustand(), abweichungen);
     // Input that is not accepted keeps the model values of the last accepted input, which
     // depend on the order of the keys; the fields show the same.
+    // The response and the spectra are computed again whenever the results page is shown: they
+    // are compared once both went on as --calc does.
+    auto eingaben = [](QJsonObject e) {
+      for (const char* abgeleitet : {"Antwort_max", "Antwort_min", "Spektrum_Belastung", "Spektrum_Antwort"})
+        e.remove(QLatin1String(abgeleitet));
+      return e;
+    };
     if (f->BtnUebernehmen1->isEnabled())
-      wind::test::JsonVergleichen(QStringLiteral("ergebnisse"), f->Ergebnisse(), neu->Ergebnisse(), abweichungen);
+      wind::test::JsonVergleichen(QStringLiteral("ergebnisse"), eingaben(f->Ergebnisse()), eingaben(neu->Ergebnisse()),
+                                  abweichungen);
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
+    // The load history.
+    QCOMPARE(neu->modell().DeltaT, f->modell().DeltaT);
+    QCOMPARE(neu->modell().Tmax, f->modell().Tmax);
+    QVERIFY(neu->modell().Belastung == f->modell().Belastung);
+    QCOMPARE(neu->RChart1->isHidden(), f->RChart1->isHidden());
+    f->SeitenDurchgehen();
+    neu->SeitenDurchgehen();
+    if (f->BtnUebernehmen1->isEnabled())
+      wind::test::JsonVergleichen(QStringLiteral("weiter"), f->Ergebnisse(), neu->Ergebnisse(), abweichungen);
     QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     // Nothing more than needed: the start-up state saves no step.
     if (schritte == QStringLiteral("[]")) QVERIFY(gespeichert.isEmpty());
@@ -511,6 +790,70 @@ class UserinterfaceTest : public QObject {
         eb.remove(QStringLiteral("Zweimassen_Z"));
         wind::test::JsonVergleichen(QStringLiteral("ergebnisse"), ea, eb, abweichungen);
       }
+      QVERIFY2(abweichungen.isEmpty(),
+               qPrintable(QStringLiteral("Lauf %1: ").arg(lauf) + abweichungen.join(QLatin1Char('\n'))));
+    }
+  }
+
+  // Random load operations of a person (pieces of every shape, clearing, Tmax typed or
+  // confirmed by Enter, time-step changes, load files) saved and replayed from the start-up
+  // state give the same history, the same note and chart and the same windows.
+  void zufaelligeLastWiederholen() {
+    std::mt19937 zufall(20261214);
+    auto eins = [&](const QStringList& aus) { return aus[static_cast<qsizetype>(zufall() % aus.size())]; };
+    const QString stoss = QStringLiteral(OSZILLA_PROJEKTE "/last_stoss.bel");
+    const QString kaputt = QStringLiteral(OSZILLA_PROJEKTE "/last_kaputt.bel");
+    for (int lauf = 0; lauf < 25; ++lauf) {
+      auto a = ErstelleOszilla();
+      wind::Projekttreiber treiber(fenster(a.get()));
+      for (int i = 0; i < 8; ++i) {
+        QList<wind::Schritt> folge;
+        switch (zufall() % 6) {
+          case 0:
+          case 1:
+            folge = {{QStringLiteral("RB_Form%1").arg(1 + zufall() % 5), true},
+                     {eins({"Edit8", "Edit15", "Edit16", "Edit17"}), eins({"0", "0.5", "1", "2,5", "x", "3", "-4"})},
+                     {"BtnHinzufuegen", "klick"}};
+            break;
+          case 2:
+            folge = {{"Edit18", eins({"2", "4\n", "abc", "0", "3.5", "1e9"})}};
+            break;
+          case 3:
+            folge = {{"BtnZeitintervall", "klick"},
+                     {"TFormZeitintervall.EditDeltaT", eins({"0.001", "0.0005", "0", "x"})},
+                     {"TFormZeitintervall.BtnOK", "klick"}};
+            break;
+          case 4:
+            folge = {{"BtnEinlesen", eins({stoss, kaputt, QStringLiteral("/gibt/es/nicht.bel"), QString()})}};
+            break;
+          default:
+            folge = {{"BtnLoeschen", "klick"}};
+            break;
+        }
+        for (const auto& s : folge) treiber.anwenden(s);
+        // A refused time step leaves the dialog open: closed by its frame.
+        a->zeitintervall()->close();
+      }
+      nehmen();
+      auto b = ErstelleOszilla();
+      wind::Projekttreiber wiederholung(fenster(b.get()));
+      for (const auto& s : a->Projektschritte()) {
+        const auto problem = wiederholung.anwenden(s);
+        QVERIFY2(!problem, qPrintable(QStringLiteral("Lauf %1, %2: %3").arg(lauf).arg(s.ziel, problem.value_or(QString()))));
+      }
+      QVERIFY2(a->modell().Belastung == b->modell().Belastung, qPrintable(QStringLiteral("Lauf %1").arg(lauf)));
+      QCOMPARE(b->modell().DeltaT, a->modell().DeltaT);
+      QCOMPARE(b->modell().Tmax, a->modell().Tmax);
+      QCOMPARE(b->RChart1->isHidden(), a->RChart1->isHidden());
+      // The closed time-step dialog keeps the last text typed; opening it shows Δt again.
+      auto ohneDialog = [](QJsonObject zustand) {
+        zustand.remove(QStringLiteral("TFormZeitintervall"));
+        return zustand;
+      };
+      QStringList abweichungen;
+      wind::test::JsonVergleichen(QStringLiteral("fenster"),
+                                  ohneDialog(wind::Projekttreiber(fenster(a.get())).fensterZustand()),
+                                  ohneDialog(wind::Projekttreiber(fenster(b.get())).fensterZustand()), abweichungen);
       QVERIFY2(abweichungen.isEmpty(),
                qPrintable(QStringLiteral("Lauf %1: ").arg(lauf) + abweichungen.join(QLatin1Char('\n'))));
     }
