@@ -1,12 +1,8 @@
 // One project of a batch run (--calc A.json B.json …): a fresh main window in its start-up
 // state, the steps replayed, the result page calculated and drawn, the JSON document built.
-#include "Dialoge.h"
-#include "Fenster.h"
 #include "Lastaro3D.h"
-#include "Meldungen.h"
 #include "Programmrahmen.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -69,16 +65,3 @@ void BM_StapelRechnen(benchmark::State& state) {
 BENCHMARK(BM_StapelRechnen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  wind::AnwendungEinrichten(app);
-  wind::Meldungsdienst::aufzeichnen(true);
-  wind::Dialogantwort::unbeaufsichtigt(true);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,7 +2,6 @@
 // zone loads, the fitted views and all six pictures at the page's sizes.
 #include "Ansicht.h"
 #include "Ergebnisblatt.h"
-#include "Fenster.h"
 #include "Meldungen.h"
 #include "Modul1.h"
 #include "Zonenlasten.h"
@@ -81,15 +80,3 @@ void BM_Formular(benchmark::State& state) {
 BENCHMARK(BM_Formular)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  wind::AnwendungEinrichten(app);
-  wind::Meldungsdienst::aufzeichnen(true);  // a message never waits for a click
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

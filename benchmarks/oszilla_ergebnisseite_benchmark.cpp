@@ -2,12 +2,10 @@
 // the load chart and spectrum, the Houbolt integration, the response chart and spectrum,
 // all four charts drawn. At the defaults (Δt = 1/10000 s, Tmax = 10 s: 100 001 samples,
 // spectra of N = 131 072) and for a longer history.
-#include "Fenster.h"
 #include "Meldungen.h"
 #include "Userinterface.h"
 #include "Zeitverlauf.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
@@ -30,15 +28,3 @@ void BM_Ergebnisseite(benchmark::State& state) {
 BENCHMARK(BM_Ergebnisseite)->ArgName("Tmax")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  wind::AnwendungEinrichten(app);
-  wind::Meldungsdienst::aufzeichnen(true);  // a message never waits for a click
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -703,16 +703,7 @@ QJsonObject Projekttreiber::fensterZustand() const {
       } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
         z[QStringLiteral("text")] = rahmen->title();
       } else if (auto* tabelle = qobject_cast<QTableWidget*>(w)) {
-        QJsonArray zeilen;
-        for (int r = 0; r < tabelle->rowCount(); ++r) {
-          QJsonArray zeile;
-          for (int s = 0; s < tabelle->columnCount(); ++s) {
-            const QTableWidgetItem* zelle = tabelle->item(r, s);
-            zeile.append(zelle ? zelle->text() : QString());
-          }
-          zeilen.append(zeile);
-        }
-        z[QStringLiteral("zellen")] = zeilen;
+        z[QStringLiteral("zellen")] = Zellentexte(*tabelle);
       } else {
         continue;
       }
@@ -737,6 +728,19 @@ QJsonObject Projekttreiber::fensterZustand() const {
       alle[name] = zustand(dialog);
     }
   return alle;
+}
+
+QJsonArray Zellentexte(const QTableWidget& tabelle) {
+  QJsonArray zeilen;
+  for (int r = 0; r < tabelle.rowCount(); ++r) {
+    QJsonArray zeile;
+    for (int s = 0; s < tabelle.columnCount(); ++s) {
+      const QTableWidgetItem* zelle = tabelle.item(r, s);
+      zeile.append(zelle ? zelle->text() : QString());
+    }
+    zeilen.append(zeile);
+  }
+  return zeilen;
 }
 
 }  // namespace wind

@@ -3,6 +3,7 @@
 // from the start-up state through the same events a person's keys and clicks send.
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <variant>
 
+class QTableWidget;
 class QWidget;
 
 namespace wind {
@@ -100,5 +102,9 @@ class Projekttreiber {
 // Types `text` into a field as keys, from focusing it to leaving it (used by the driver and
 // by tests).
 void FeldEintippen(QWidget* feld, const QString& text);
+
+// The texts of every cell of a table, row by row ("" for a cell without an item), as the
+// window state and --calc report them.
+QJsonArray Zellentexte(const QTableWidget& tabelle);
 
 }  // namespace wind

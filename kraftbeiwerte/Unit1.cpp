@@ -738,15 +738,6 @@ QJsonObject TForm1::Ergebnisse() const {
     for (float w : werte) a.append(zahl(w));
     return a;
   };
-  QJsonArray gitter2;
-  for (int r = 0; r < StringGrid2->rowCount(); ++r) {
-    QJsonArray zeile;
-    for (int s = 0; s < StringGrid2->columnCount(); ++s) {
-      const QTableWidgetItem* z = StringGrid2->item(r, s);
-      zeile.append(z ? z->text() : QString());
-    }
-    gitter2.append(zeile);
-  }
   const kraftbeiwerte::Auswertung& e = ergebnis_;
   return QJsonObject{{QStringLiteral("Aussenmass"), zahl(e.Aussenmass)},
                      {QStringLiteral("Gefachhoehe"), zahl(e.Gefachhoehe)},
@@ -766,6 +757,6 @@ QJsonObject TForm1::Ergebnisse() const {
                      {QStringLiteral("Voelligkeit_gesamt"), zahl(e.Voelligkeit_gesamt)},
                      {QStringLiteral("Richtungen_DIN4131"), reihe(e.Richtungen_DIN4131)},
                      {QStringLiteral("Beiwerte_DIN4131"), reihe(e.Beiwerte_DIN4131)},
-                     {QStringLiteral("StringGrid2"), gitter2},
+                     {QStringLiteral("StringGrid2"), wind::Zellentexte(*StringGrid2)},
                      {QStringLiteral("Anbauten"), anbauten}};
 }

@@ -1,5 +1,6 @@
 #include "Anbauten.h"
 
+#include "Speicherwert.h"
 #include "Zahlentext.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@ namespace kraftbeiwerte {
 namespace {
 
 using LD = long double;
-
-// Storing an extended intermediate as Single. A value beyond Single's range (only from absurd
-// inputs such as a 40-digit width) is stored as 0, so no NaN or infinity reaches a field or
-// the main window's evaluation.
-float S(LD wert) {
-  const float f = wind::Single(static_cast<double>(wert));
-  return std::isfinite(f) ? f : 0.0f;
-}
 
 // A quotient whose divisor may be 0 for inputs not yet checked (a field is checked on
 // leaving it, a computation may run before): 0 instead of a division by zero.
@@ -102,29 +95,29 @@ LeiterAnzeige Leiter(const Hauptwerte& h, const LeiterEingaben& e, Anbauwerte& w
     a.meldungen.emplace_back(kLeiterVoelligkeit);
     phi = 1.0L;
   }
-  a.phi = S(phi);
-  w.A_Leiter = S(teile(flaeche, L));
+  a.phi = AlsSingle(phi);
+  w.A_Leiter = AlsSingle(teile(flaeche, L));
   a.Ansichtsflaeche = B * LD(a.phi) * l;
 
   const LD p = a.phi;
   if (h.din4131 && h.leiter) {
     // DIN V 4131, ladders: coefficient over the solidity, shielding of the second stile.
     float c = 0;
-    if (p <= 0.25L) c = S(2.0L - 1.6L * p);
+    if (p <= 0.25L) c = AlsSingle(2.0L - 1.6L * p);
     else if (p <= 0.85L) c = 1.6f;
-    else c = S(8.0L / 3.0L * p - 2.0L / 3.0L);
-    const float lambda = S(teile(B - 2.0L * s, s));
+    else c = AlsSingle(8.0L / 3.0L * p - 2.0L / 3.0L);
+    const float lambda = AlsSingle(teile(B - 2.0L * s, s));
     const float eta = Abschattungsfaktor(lambda);
-    w.cfA_Leiter_quer_DIN4131 = S(LD(c) * LD(w.A_Leiter));
-    w.cfA_Leiter_laengs_DIN4131 = S(2.15L * s * (1.0L + LD(eta)));
+    w.cfA_Leiter_quer_DIN4131 = AlsSingle(LD(c) * LD(w.A_Leiter));
+    w.cfA_Leiter_laengs_DIN4131 = AlsSingle(2.15L * s * (1.0L + LD(eta)));
   } else {
     w.cfA_Leiter_quer_DIN4131 = 0;
     w.cfA_Leiter_laengs_DIN4131 = 0;
   }
-  if (h.en1993 && h.leiter) w.cf_Leiter_EN1993 = S(cEN(a.phi));
+  if (h.en1993 && h.leiter) w.cf_Leiter_EN1993 = AlsSingle(cEN(a.phi));
   if (h.esdu && h.leiter) {
     // ESDU 81028: plane lattice of flat members, polynomial in φ.
-    w.cf_Leiter_ESDU = S(-2.737L * std::pow(p, 5) + 10.2155L * std::pow(p, 4) - 12.1153L * std::pow(p, 3) +
+    w.cf_Leiter_ESDU = AlsSingle(-2.737L * std::pow(p, 5) + 10.2155L * std::pow(p, 4) - 12.1153L * std::pow(p, 3) +
                          3.9135L * p * p + 1.2664L * p + 1.3306L);
   }
   return a;
@@ -153,20 +146,20 @@ FahrstuhlAnzeige Fahrstuhl(const Hauptwerte& h, const FahrstuhlEingaben& e, Anba
     else c2 = 2.0L + 0.1L * (lg(phi) - lg(0.8L)) / (lg(1.0L) - lg(0.8L));
     // Rounded corners reduce the coefficient of a closed shaft.
     const LD rb = teile(r, b);
-    const float psi = rb < 0.2L ? S(1.0L - 2.5L * rb) : 0.5f;
+    const float psi = rb < 0.2L ? AlsSingle(1.0L - 2.5L * rb) : 0.5f;
     if (phi < 1.0L && r > 0.0L) {
       a.meldungen.emplace_back(kFahrstuhlRadius);
       a.radiusNull = true;
       return a;
     }
-    cfA1 = S(S(c1) * LD(psi) * b * phi);
-    cfA2 = S(S(c2) * LD(psi) * b * phi);
+    cfA1 = AlsSingle(AlsSingle(c1) * LD(psi) * b * phi);
+    cfA2 = AlsSingle(AlsSingle(c2) * LD(psi) * b * phi);
   }
   if (din) {
     w.cfA_Fahrstuhl_1_DIN4131 = cfA1;
     w.cfA_Fahrstuhl_2_DIN4131 = cfA2;
   }
-  if (h.en1993 && h.fahrstuhl) w.cf_Fahrstuhl_EN1993 = S(3.96L * (1.0L - 1.5L * phi + phi * phi));
+  if (h.en1993 && h.fahrstuhl) w.cf_Fahrstuhl_EN1993 = AlsSingle(3.96L * (1.0L - 1.5L * phi + phi * phi));
   if (h.esdu && h.fahrstuhl) {
     if (e.phi == 1.0f) {
       w.cf_Fahrstuhl_ESDU = 2.18f;
@@ -175,7 +168,7 @@ FahrstuhlAnzeige Fahrstuhl(const Hauptwerte& h, const FahrstuhlEingaben& e, Anba
       LD f = 1.0L;
       if (h.unsicherheitenJa) f = phi < 0.2L ? 1.15L : 1.1L;
       w.cf_Fahrstuhl_ESDU =
-          S(f * (4.0L - 9.85L * phi + 20.7L * phi * phi - 24.7L * std::pow(phi, 3) + 11.9L * std::pow(phi, 4)));
+          AlsSingle(f * (4.0L - 9.85L * phi + 20.7L * phi * phi - 24.7L * std::pow(phi, 3) + 11.9L * std::pow(phi, 4)));
     }
   }
   return a;
@@ -190,7 +183,7 @@ KabelschachtAnzeige Kabelschacht(const Hauptwerte& h, const KabelschachtEingaben
   a.laengs2 = LD(e.d2) * l;
   // A closed rectangular box: face width times the coefficient for its side ratio.
   auto cfA = [](float breite, float tiefe) {
-    return S(LD(breite) * GrundkraftbeiwertRechteckDIN10554(S(teile(tiefe, breite))));
+    return AlsSingle(LD(breite) * GrundkraftbeiwertRechteckDIN10554(AlsSingle(teile(tiefe, breite))));
   };
   if (h.din4131 && h.kabelschacht) {
     w.cfA_Kabelschacht1_b_DIN4131 = cfA(e.b1, e.d1);
@@ -212,38 +205,38 @@ KabelschachtAnzeige Kabelschacht(const Hauptwerte& h, const KabelschachtEingaben
 KabelAnzeige Kabel(const Hauptwerte& h, const KabelEingaben& e, Anbauwerte& w) {
   KabelAnzeige a;
   const LD n = e.n, dk = e.dk, spalt = e.a, l = h.Gefachhoehe;
-  const float k = S(LD(e.k) / 1000.0L);  // mm → m
-  a.B = S(n * dk + (n - 1.0L) * spalt);
-  a.phi = S(teile(n * dk, a.B));
+  const float k = AlsSingle(LD(e.k) / 1000.0L);  // mm → m
+  a.B = AlsSingle(n * dk + (n - 1.0L) * spalt);
+  a.phi = AlsSingle(teile(n * dk, a.B));
   a.Ansichtsflaeche = LD(a.B) * LD(a.phi) * l;
   // Reynolds number of one cable, q in kN/m² → N/m², kinematic viscosity 1.5·10⁻⁵ m²/s.
   const LD v = h.rho > 0.0f ? std::sqrt(std::max(2.0L * 1000.0L * LD(h.q) / LD(h.rho), 0.0L)) : 0.0L;
-  a.Re = S(v * dk / 1.5e-5L);
+  a.Re = AlsSingle(v * dk / 1.5e-5L);
   const LD Re = a.Re;
 
   if (h.din4131 && h.kabeltrasse) {
     // DIN V 4131: circular cylinder with relative roughness k/d over the Reynolds number.
-    LD kr = S(teile(k, dk));
-    if (kr < 1e-5L) kr = S(1e-5L);
+    LD kr = AlsSingle(teile(k, dk));
+    if (kr < 1e-5L) kr = AlsSingle(1e-5L);
     LD c = 1.2L;
     if (Re > 1.8e5L) {
       const LD x = Re / 1e6L;
       c = std::max(0.11L / std::pow(x, 1.4L), 1.2L + 0.18L * lg(10.0L * kr) / (1.0L + 0.4L * lg(x)));
     }
-    const float cz = S(std::clamp(c, 0.4L, 1.2L));
-    const float eta = Abschattungsfaktor(S(teile(spalt, dk)));
-    w.cfA_Kabel_quer_DIN4131 = S(LD(cz) * dk * n);
-    w.cfA_Kabel_laengs_DIN4131 = S(LD(cz) * dk * (1.0L + LD(eta) + (n - 2.0L) * LD(eta) * LD(eta)));
+    const float cz = AlsSingle(std::clamp(c, 0.4L, 1.2L));
+    const float eta = Abschattungsfaktor(AlsSingle(teile(spalt, dk)));
+    w.cfA_Kabel_quer_DIN4131 = AlsSingle(LD(cz) * dk * n);
+    w.cfA_Kabel_laengs_DIN4131 = AlsSingle(LD(cz) * dk * (1.0L + LD(eta) + (n - 2.0L) * LD(eta) * LD(eta)));
   }
   const LD p = a.phi;
   if (h.en1993 && h.kabeltrasse) {
     // DIN EN 1993-3-1, Anhang B: lattice of circular members, subcritical or supercritical.
-    if (Re < 4e5L) w.cf_Kabel_EN1993 = S((0.6L + 0.4L * p * p) * cEN(a.phi));
-    else w.cf_Kabel_EN1993 = S((0.33L + 0.62L * potenz(p, 5.0L / 3.0L)) * cEN(a.phi));
+    if (Re < 4e5L) w.cf_Kabel_EN1993 = AlsSingle((0.6L + 0.4L * p * p) * cEN(a.phi));
+    else w.cf_Kabel_EN1993 = AlsSingle((0.33L + 0.62L * potenz(p, 5.0L / 3.0L)) * cEN(a.phi));
   }
   if (h.esdu && h.kabeltrasse) {
     const LD f = h.unsicherheitenJa ? 1.1L : 1.0L;
-    w.cf_Kabel_ESDU = S(1.1L * (0.6313L * p * p * p + 0.4167L * p * p - 0.4334L * p + 1.0773L) * f);
+    w.cf_Kabel_ESDU = AlsSingle(1.1L * (0.6313L * p * p * p + 0.4167L * p * p - 0.4334L * p + 1.0773L) * f);
   }
   return a;
 }
@@ -254,12 +247,12 @@ AntennenAnzeige Antenne(const Hauptwerte& h, const AntennenEingaben& e, Anbauwer
   const LD b = e.b == 0.0f ? LD(1e-13f) : LD(e.b);
   const LD phi = e.phi == 0.0f ? LD(1e-14f) : LD(e.phi);
   const LD l = h.Gefachhoehe;
-  const float front = e.kreisfoermig ? S(3.1416L * b * b * phi / 4.0L) : S(b * b * phi);
-  const float seite = S(b * LD(e.t));
+  const float front = e.kreisfoermig ? AlsSingle(3.1416L * b * b * phi / 4.0L) : AlsSingle(b * b * phi);
+  const float seite = AlsSingle(b * LD(e.t));
   a.Ansichtsflaeche = h.antennenwahl == 1 ? phi * b * l : LD(front);
   if (h.antennenwahl != 0) return a;
-  const float cfA_front = S(teile(LD(e.cfFront) * front, l));
-  const float cfA_seite = S(teile(LD(e.cfSeite) * seite, l));
+  const float cfA_front = AlsSingle(teile(LD(e.cfFront) * front, l));
+  const float cfA_seite = AlsSingle(teile(LD(e.cfSeite) * seite, l));
   if (h.din4131) {
     w.cfA_Antenne_front_DIN4131 = cfA_front;
     w.cfA_Antenne_seitlich_DIN4131 = cfA_seite;
@@ -268,7 +261,7 @@ AntennenAnzeige Antenne(const Hauptwerte& h, const AntennenEingaben& e, Anbauwer
     w.cfA_Antenne_front_EN1993 = cfA_front;
     w.cfA_Antenne_seitlich_EN1993 = cfA_seite;
   }
-  if (h.esdu) w.cf_Antenne_ESDU = S(e.cfFront);
+  if (h.esdu) w.cf_Antenne_ESDU = AlsSingle(e.cfFront);
   return a;
 }
 

@@ -1,6 +1,7 @@
 #include "Din4131.h"
 
 #include "Schaft.h"
+#include "Speicherwert.h"
 #include "Zahlentext.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ namespace kraftbeiwerte {
 namespace {
 
 using LD = long double;
-
-// Storing an extended intermediate as Single; a value beyond Single's range becomes 0 so no
-// infinity reaches a field.
-float S(LD wert) {
-  const float f = wind::Single(static_cast<double>(wert));
-  return std::isfinite(f) ? f : 0.0f;
-}
 
 // Decimal logarithm; a non-positive argument (only outside a case's range) is taken as the
 // smallest positive number so the result stays finite.
@@ -123,7 +117,7 @@ Din4131Ergebnis Din4131(const Din4131Eingaben& e) {
   if (Ac != 0.0L) phiGes = (A + deltaA) / Ac;
   else phiGes = (A + deltaA) > 0.0L ? 1.0L : 0.0L;
   if (phiGes > 1.0L) phiGes = 1.0L;
-  r.Voelligkeit_gesamt = S(phiGes);
+  r.Voelligkeit_gesamt = AlsSingle(phiGes);
 
   // Reduction for the finite slenderness of the structure (DIN 1055-4).
   if (e.abminderung) {
@@ -131,7 +125,7 @@ Din4131Ergebnis Din4131(const Din4131Eingaben& e) {
         AbminderungSchlankheitDIN10554(e.Tragwerkslaenge, e.mittlereBreite, r.Voelligkeit_gesamt);
     r.Schlankheit_lambda = a.lambda;
     if (a.zuGering) r.meldungen.push_back(kSchlankheitZuGering);
-    r.Abminderung_psi = S(a.psi);
+    r.Abminderung_psi = AlsSingle(a.psi);
   } else {
     r.Abminderung_psi = 1.0f;
   }
@@ -181,9 +175,9 @@ Din4131Ergebnis Din4131(const Din4131Eingaben& e) {
   // panel height the area per metre is unbounded: the ceiling.
   const LD psi = r.Abminderung_psi, l = e.Gefachhoehe, zweiB = 2.0L * LD(e.Aussenmass);
   auto wert = [&](int richtung, LD summe) {
-    if (l == 0.0L) return S(zweiB);
+    if (l == 0.0L) return AlsSingle(zweiB);
     const LD c = beiwert(e.dreieck, e.kreis, richtung, phi, e.Reynolds_bS);
-    return S(std::min(c * psi * A / l + 0.8L * psi * summe, zweiB));
+    return AlsSingle(std::min(c * psi * A / l + 0.8L * psi * summe, zweiB));
   };
   if (e.dreieck) {
     r.Richtungen_DIN4131 = {0, 90, 180};

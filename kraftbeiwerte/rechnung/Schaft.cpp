@@ -1,6 +1,6 @@
 #include "Schaft.h"
 
-#include "Zahlentext.h"
+#include "Speicherwert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,6 @@ namespace kraftbeiwerte {
 namespace {
 
 using LD = long double;
-
-// Storing an extended intermediate as Single; a value beyond Single's range becomes 0 so no
-// infinity reaches a field.
-float S(LD wert) {
-  const float f = wind::Single(static_cast<double>(wert));
-  return std::isfinite(f) ? f : 0.0f;
-}
 
 LD lg(LD x) { return std::log10(x); }
 
@@ -58,19 +51,19 @@ SchaftFlaechen Flaeche_Voelligkeit_Schaft(const SchaftEingaben& e) {
       }
     }
   }
-  f.Flaeche_Staebe = S(staebe);
+  f.Flaeche_Staebe = AlsSingle(staebe);
   // Allowance for gusset plates and bolts: a percentage of the members or a fixed area.
-  f.Flaeche_Zuschlag = e.zuschlagProzent ? S(LD(f.Flaeche_Staebe) * (1.0L + LD(e.zuschlag) / 100.0L))
-                                         : S(LD(f.Flaeche_Staebe) + LD(e.zuschlag));
+  f.Flaeche_Zuschlag = e.zuschlagProzent ? AlsSingle(LD(f.Flaeche_Staebe) * (1.0L + LD(e.zuschlag) / 100.0L))
+                                         : AlsSingle(LD(f.Flaeche_Staebe) + LD(e.zuschlag));
   // Panel antennas close the face; a single antenna is an ancillary of the methods instead.
   f.Flaeche_Projiziert =
-      e.flaechenantennen ? S(LD(f.Flaeche_Zuschlag) + LD(e.antennenflaeche)) : f.Flaeche_Zuschlag;
-  f.Flaeche_Eingeschlossen = S(b * l);
+      e.flaechenantennen ? AlsSingle(LD(f.Flaeche_Zuschlag) + LD(e.antennenflaeche)) : f.Flaeche_Zuschlag;
+  f.Flaeche_Eingeschlossen = AlsSingle(b * l);
   // Solidity φ = A / A_c, not limited to 1.
   f.Voelligkeit = (f.Flaeche_Projiziert == 0.0f || f.Flaeche_Eingeschlossen == 0.0f)
                       ? 0.0f
-                      : S(LD(f.Flaeche_Projiziert) / LD(f.Flaeche_Eingeschlossen));
-  f.wirksameBreite = l == 0.0L ? 0.0f : S(LD(f.Flaeche_Projiziert) / l);
+                      : AlsSingle(LD(f.Flaeche_Projiziert) / LD(f.Flaeche_Eingeschlossen));
+  f.wirksameBreite = l == 0.0L ? 0.0f : AlsSingle(LD(f.Flaeche_Projiziert) / l);
   return f;
 }
 
@@ -78,9 +71,9 @@ Reynoldswerte Reynoldszahlen(float q, float rho, float bS, float bD, float bH) {
   Reynoldswerte r;
   // Gust speed from the velocity pressure, q in kN/m² → N/m²; no air density, no speed.
   const LD v = rho > 0.0f ? std::sqrt(std::max(2.0L * 1000.0L * LD(q) / LD(rho), 0.0L)) : 0.0L;
-  r.Reynolds_bS = S(v * LD(bS) / kNu);
+  r.Reynolds_bS = AlsSingle(v * LD(bS) / kNu);
   r.Stabbreite_min = std::min(std::min(bH, bD), bS);
-  r.Reynolds_bmin = S(v * LD(r.Stabbreite_min) / kNu);
+  r.Reynolds_bmin = AlsSingle(v * LD(r.Stabbreite_min) / kNu);
   return r;
 }
 
@@ -100,7 +93,7 @@ Schlankheitsabminderung AbminderungSchlankheitDIN10554(float L, float bm, float 
       lambda = std::min(2.0L * l / b, 70.0L);
     }
   }
-  a.lambda = S(lambda);
+  a.lambda = AlsSingle(lambda);
   if (lambda < 2.0L) {
     a.zuGering = true;
     a.psi = 1000000.0L;
