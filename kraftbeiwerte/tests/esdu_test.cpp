@@ -1,0 +1,1 @@
+#include "Esdu.h"
