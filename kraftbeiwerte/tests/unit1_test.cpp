@@ -10,6 +10,7 @@
 #include "Steuerelemente.h"
 #include "Unit1.h"
 #include "Unit4.h"
+#include "Zahlentext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -379,6 +380,133 @@ class Unit1Test : public QObject {
     QCOMPARE(f->Edit4->text(), QStringLiteral("1.7"));
     QCOMPARE(f->Edit14->text(), QStringLiteral("1000000.00"));
     for (int r : {2, 8, 9}) QCOMPARE(zelle(f->StringGrid1, r, 1), QStringLiteral("6"));
+  }
+
+  // DIN EN 1993-3-1 (column 2) and ESDU along (3) and across (5) for every direction with
+  // every ancillary and a single antenna: StringGrid2 holds each stored value rounded to two
+  // decimals, StringGrid1 the rows 0° … 90° of it, 180° none; every value finite.
+  void richtungsspalten_data() {
+    QTest::addColumn<QString>("schaft");
+    QTest::addColumn<QString>("profil");
+    QTest::addColumn<QStringList>("zeile0");  // StringGrid1 at 0°: EN, ESDU along, ESDU across
+    // EN at 0° by hand: K_0 = 1, c_f0·A/l + 3.0546 (ancillaries) + 0.0968 (antenna), with
+    // A/l = 0.63331 and c_f0 = 2.8825 (square angular), 2.5047 (triangular angular), 1.6768 and
+    // 1.4621 (circular, subcritical). ESDU along at 0° by hand for the angular panels:
+    // (1.05·2.8978 + 4.9744 from the five components)·0.63331 = 5.077 (square),
+    // (2.7347 + 4.9295)·0.63331 = 4.854 (triangular).
+    QTest::newRow("quadratisch kantig") << "quadratische Schaftform" << "kantige Profile"
+                                        << QStringList{"4.98", "5.08", "0"};
+    QTest::newRow("dreieckig kantig") << "dreieckige Schaftform" << "kantige Profile"
+                                      << QStringList{"4.74", "4.85", "0"};
+    QTest::newRow("quadratisch kreisförmig") << "quadratische Schaftform" << "kreisförmige Profile"
+                                             << QStringList{"4.21", "5.66", "0"};
+    QTest::newRow("dreieckig kreisförmig") << "dreieckige Schaftform" << "kreisförmige Profile"
+                                           << QStringList{"4.08", "6.56", "0"};
+  }
+  void richtungsspalten() {
+    QFETCH(QString, schaft);
+    QFETCH(QString, profil);
+    QFETCH(QStringList, zeile0);
+    anwenden(f.get(), qPrintable(QStringLiteral(R"([["RadioGroup2", "Einzelantenne"], ["rg2", "%1"], ["rg3", "%2"]])")
+                                     .arg(schaft, profil)));
+    QCoreApplication::processEvents();
+    QVERIFY(nehmen().isEmpty());
+    const kraftbeiwerte::Auswertung& e = f->Ergebnis();
+    const struct {
+      int spalte;
+      const std::vector<float>& werte;
+    } spalten[] = {{2, e.Beiwerte_EN1993}, {3, e.Beiwerte_ESDU_W}, {5, e.Beiwerte_ESDU_Q}};
+    for (const auto& [spalte, werte] : spalten) {
+      QCOMPARE(werte.size(), size_t{361});
+      for (int k = 0; k < 361; ++k) {
+        const float v = werte[static_cast<size_t>(k)];
+        QVERIFY2(std::isfinite(v), qPrintable(QStringLiteral("Spalte %1, %2°").arg(spalte).arg(k)));
+        QCOMPARE(zelle(f->StringGrid2, 2 + k, spalte),
+                 QString::fromStdString(wind::FormatKurz(wind::SingleAlsDezimal(v), 2)));
+      }
+      for (int i = 0; i < 7; ++i) QCOMPARE(zelle(f->StringGrid1, 2 + i, spalte), zelle(f->StringGrid2, 2 + 15 * i, spalte));
+      QCOMPARE(zelle(f->StringGrid1, 9, spalte), QString());
+    }
+    QCOMPARE((QStringList{zelle(f->StringGrid1, 2, 2), zelle(f->StringGrid1, 2, 3), zelle(f->StringGrid1, 2, 5)}),
+             zeile0);
+    // The member drag coefficient of ESDU: for circular members only.
+    QCOMPARE(e.Cd_Kreis > 0, profil == QStringLiteral("kreisförmige Profile"));
+    const QJsonObject j = f->Ergebnisse();
+    QCOMPARE(j[QStringLiteral("Beiwerte_ESDU_Q")].toArray().size(), 361);
+    QCOMPARE(j[QStringLiteral("Cd_Kreis")].toDouble(), wind::SingleAlsDezimal(e.Cd_Kreis));
+  }
+
+  // ESDU outside its range: the message once per change, and every ESDU cell and stored value
+  // as the last valid result left them, while DIN EN 1993-3-1 follows the new solidity.
+  void esduAusserhalb() {
+    const QString quadratKantig = QString::fromUtf8(kraftbeiwerte::kEsduQuadratKantig);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const kraftbeiwerte::Auswertung vorher = f->Ergebnis();
+    QCOMPARE(vorher.Beiwerte_ESDU_W.size(), size_t{361});
+    QStringList zellenVorher;
+    for (int r = 2; r < 363; ++r) zellenVorher << zelle(f->StringGrid2, r, 3) + "|" + zelle(f->StringGrid2, r, 5);
+    for (int r = 2; r < 9; ++r) zellenVorher << zelle(f->StringGrid1, r, 3) + "|" + zelle(f->StringGrid1, r, 5);
+    const QString en0 = zelle(f->StringGrid1, 2, 2);
+
+    // An allowance of 7.4 m² instead of 3 % on the square panel of 15 m² with angular members:
+    // φ = (3.0743 + 7.4) / 15 ≈ 0.698.
+    anwenden(f.get(), R"([["Edit7", "7.4"]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), QStringList{quadratKantig});
+    f->repaint();
+    QTest::qWait(20);
+    QVERIFY(nehmen().isEmpty());
+    QCOMPARE(f->Edit1->text(), QStringLiteral("0.698"));
+    QStringList zellenNachher;
+    for (int r = 2; r < 363; ++r) zellenNachher << zelle(f->StringGrid2, r, 3) + "|" + zelle(f->StringGrid2, r, 5);
+    for (int r = 2; r < 9; ++r) zellenNachher << zelle(f->StringGrid1, r, 3) + "|" + zelle(f->StringGrid1, r, 5);
+    QCOMPARE(zellenNachher, zellenVorher);
+    const kraftbeiwerte::Auswertung& nachher = f->Ergebnis();
+    QCOMPARE(nachher.Beiwerte_ESDU_W, vorher.Beiwerte_ESDU_W);
+    QCOMPARE(nachher.Beiwerte_ESDU_Q, vorher.Beiwerte_ESDU_Q);
+    QVERIFY(nachher.Beiwerte_EN1993 != vorher.Beiwerte_EN1993);
+    QVERIFY(zelle(f->StringGrid1, 2, 2) != en0);
+    // The next change, still out of range: the message once more.
+    anwenden(f.get(), R"([["Edit7", "7.5"]])");
+    QCoreApplication::processEvents();
+    QCOMPARE(texte(nehmen()), QStringList{quadratKantig});
+    // Below 0.6 the square angular panel is inside the range again.
+    anwenden(f.get(), R"([["Edit7", "5.9"]])");
+    QCoreApplication::processEvents();
+    QVERIFY(nehmen().isEmpty());
+    QVERIFY(f->Ergebnis().Beiwerte_ESDU_W != vorher.Beiwerte_ESDU_W);
+  }
+
+  // Unticking a method empties its columns and keeps its stored values and those of the
+  // others; ticking it again writes the columns anew.
+  void verfahrenAbwaehlen_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QList<int>>("spalten");
+    QTest::newRow("DIN EN 1993-3-1") << "cb2" << QList<int>{2};
+    QTest::newRow("ESDU 81028") << "cb3" << QList<int>{3, 5};
+  }
+  void verfahrenAbwaehlen() {
+    QFETCH(QString, box);
+    QFETCH(QList<int>, spalten);
+    const QJsonObject vorher = f->Ergebnisse();
+    const QString gitterVorher = QString::fromUtf8(
+        QJsonDocument(vorher[QStringLiteral("StringGrid2")].toArray()).toJson(QJsonDocument::Compact));
+    QVERIFY(!zelle(f->StringGrid2, 100, spalten[0]).isEmpty());
+    anwenden(f.get(), qPrintable(QStringLiteral(R"([["%1", false]])").arg(box)));
+    QCoreApplication::processEvents();
+    for (int s : spalten) {
+      for (int r = 2; r < 363; ++r) QCOMPARE(zelle(f->StringGrid2, r, s), QString());
+      for (int r = 2; r < 10; ++r) QCOMPARE(zelle(f->StringGrid1, r, s), QString());
+    }
+    for (const char* k : {"Beiwerte_EN1993", "Beiwerte_ESDU_W", "Beiwerte_ESDU_Q", "Cd_Kreis", "Beiwerte_DIN4131"})
+      QCOMPARE(f->Ergebnisse()[QLatin1String(k)], vorher[QLatin1String(k)]);
+    anwenden(f.get(), qPrintable(QStringLiteral(R"([["%1", true]])").arg(box)));
+    QCoreApplication::processEvents();
+    QCOMPARE(QString::fromUtf8(QJsonDocument(f->Ergebnisse()[QStringLiteral("StringGrid2")].toArray())
+                                   .toJson(QJsonDocument::Compact)),
+             gitterVorher);
+    QVERIFY(nehmen().isEmpty());
   }
 
   // The option controls govern the Reynolds group, the roughness and the slenderness fields.
