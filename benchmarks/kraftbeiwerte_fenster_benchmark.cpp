@@ -11,30 +11,54 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-void BM_AuswertenUndZeichnen(benchmark::State& state) {
-  const auto form = ErstelleKraftbeiwerte();
+// The window at the start values with a single antenna, shown and evaluated once.
+std::unique_ptr<TForm1> Fenster(benchmark::State& state) {
+  auto form = ErstelleKraftbeiwerte();
   wind::Projekttreiber treiber(kraftbeiwerte::Programm().fenster(form.get()));
-  if (treiber.anwenden({QStringLiteral("RadioGroup2"), QStringLiteral("Einzelantenne")})) {
+  if (treiber.anwenden({QStringLiteral("RadioGroup2"), QStringLiteral("Einzelantenne")}))
     state.SkipWithError("the antenna choice was refused");
-    return;
-  }
   form->show();
   form->Auswerten();
+  return form;
+}
+
+void Pruefen(benchmark::State& state, const TForm1& form) {
+  if (!wind::Meldungsdienst::nehmen().isEmpty()) state.SkipWithError("the start values raised messages");
+  const kraftbeiwerte::Auswertung& e = form.Ergebnis();
+  if (e.Beiwerte_EN1993.size() != 361 || e.Beiwerte_ESDU_W.size() != 361 || e.Beiwerte_ESDU_Q.size() != 361)
+    state.SkipWithError("a method computed no directions");
+}
+
+const QString kBreiten[] = {QStringLiteral("3.00"), QStringLiteral("3.10")};
+
+// The evaluation with its cells, without drawing.
+void BM_Auswerten(benchmark::State& state) {
+  const auto form = Fenster(state);
   const bool aendern = state.range(0) != 0;
-  const QString breiten[] = {QStringLiteral("3.00"), QStringLiteral("3.10")};
   int i = 0;
   for (auto _ : state) {
-    if (aendern) form->Edit9->setText(breiten[i++ % 2]);
+    if (aendern) form->Edit9->setText(kBreiten[i++ % 2]);
+    form->Auswerten();
+  }
+  Pruefen(state, *form);
+}
+BENCHMARK(BM_Auswerten)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole pass: the evaluation, then the window rendered.
+void BM_AuswertenUndZeichnen(benchmark::State& state) {
+  const auto form = Fenster(state);
+  const bool aendern = state.range(0) != 0;
+  int i = 0;
+  for (auto _ : state) {
+    if (aendern) form->Edit9->setText(kBreiten[i++ % 2]);
     form->Auswerten();
     benchmark::DoNotOptimize(form->grab());
   }
-  if (!wind::Meldungsdienst::nehmen().isEmpty()) state.SkipWithError("the start values raised messages");
-  const kraftbeiwerte::Auswertung& e = form->Ergebnis();
-  if (e.Beiwerte_EN1993.size() != 361 || e.Beiwerte_ESDU_W.size() != 361 || e.Beiwerte_ESDU_Q.size() != 361)
-    state.SkipWithError("a method computed no directions");
+  Pruefen(state, *form);
 }
 BENCHMARK(BM_AuswertenUndZeichnen)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
