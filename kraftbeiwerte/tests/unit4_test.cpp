@@ -129,6 +129,39 @@ class Unit4Test : public QObject {
     QVERIFY(f->Werte().cfA_Antenne_front_EN1993 > 0.09f);
   }
 
+  // What the directional methods read: each field by its own member (distinct values show a
+  // swapped pair), the lists by their texts.
+  void geometrieAusFeldern() {
+    const std::pair<QLineEdit*, float kraftbeiwerte::AnbauGeometrie::*> felder[] = {
+        {f->Edit2, &kraftbeiwerte::AnbauGeometrie::Leiter_B},     {f->Edit1, &kraftbeiwerte::AnbauGeometrie::Leiter_d},
+        {f->Edit4, &kraftbeiwerte::AnbauGeometrie::Leiter_phi},   {f->Edit6, &kraftbeiwerte::AnbauGeometrie::Fahrstuhl_b},
+        {f->Edit10, &kraftbeiwerte::AnbauGeometrie::Fahrstuhl_phi}, {f->Edit11, &kraftbeiwerte::AnbauGeometrie::b1},
+        {f->Edit12, &kraftbeiwerte::AnbauGeometrie::d1},          {f->Edit8, &kraftbeiwerte::AnbauGeometrie::b2},
+        {f->Edit9, &kraftbeiwerte::AnbauGeometrie::d2},           {f->Edit14, &kraftbeiwerte::AnbauGeometrie::Kabel_B},
+        {f->Edit16, &kraftbeiwerte::AnbauGeometrie::Kabel_d},     {f->Edit13, &kraftbeiwerte::AnbauGeometrie::Kabel_phi},
+        {f->Edit19, &kraftbeiwerte::AnbauGeometrie::Antenne_b},   {f->Edit18, &kraftbeiwerte::AnbauGeometrie::Antenne_phi},
+        {f->Edit23, &kraftbeiwerte::AnbauGeometrie::Antenne_t},   {f->Edit20, &kraftbeiwerte::AnbauGeometrie::Antenne_e},
+        {f->Edit24, &kraftbeiwerte::AnbauGeometrie::A_Leiter_quer}, {f->Edit28, &kraftbeiwerte::AnbauGeometrie::A_Kabel_quer},
+        {f->Edit31, &kraftbeiwerte::AnbauGeometrie::A_Antenne}};
+    for (size_t i = 0; i < std::size(felder); ++i) felder[i].first->setText(QString::number(1.5 + 0.25 * double(i)));
+    f->ComboBox1->setCurrentText(QStringLiteral("quer"));
+    f->ComboBox5->setCurrentText(QStringLiteral("ausserhalb"));
+    f->ComboBox2->setCurrentText(QStringLiteral("laengs"));
+    f->ComboBox7->setCurrentText(QStringLiteral("ausserhalb"));
+    f->ComboBox3->setCurrentText(QStringLiteral("kreisfoemig"));
+    f->ComboBox4->setCurrentText(QStringLiteral("laengs"));
+    f->CheckBox1->setChecked(true);
+    const kraftbeiwerte::AnbauGeometrie g = f->Geometrie();
+    for (size_t i = 0; i < std::size(felder); ++i)
+      QVERIFY2(g.*felder[i].second == float(1.5 + 0.25 * double(i)), qPrintable(felder[i].first->objectName()));
+    QVERIFY(g.leiterQuer && !g.leiterInnen && !g.kabelQuer && !g.kabelInnen && g.antenneKreis && !g.antenneQuer);
+    QVERIFY(g.zweiterKabelschacht);
+    // The start-up lists: ladder along, the rest across, everything inside, a square antenna.
+    const kraftbeiwerte::AnbauGeometrie start = TForm4(haupt.get()).Geometrie();
+    QVERIFY(!start.leiterQuer && start.leiterInnen && start.kabelQuer && start.kabelInnen && !start.antenneKreis &&
+            start.antenneQuer && !start.zweiterKabelschacht);
+  }
+
   void tastenfilter() {
     zeigen();
     f->Edit2->setFocus();
