@@ -138,13 +138,14 @@ Schnittwerte kantigdreieck(int theta, float phi, const Unsicherheit& u) {
   const LD p = phi;
   Schnittwerte s;
   s.Cd_Schaft = u.U[1] * (3.3L - 4.8L * p + 5.05L * p * p - 3.0L * p * p * p + 1.3L * p * p * p * p);
-  if (theta <= 30) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta));
-  else if (theta <= 90) s.K_Richtung = 0.85L;
-  else if (theta <= 150) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - 120));
-  else if (theta <= 210) s.K_Richtung = 0.85L;
-  else if (theta <= 270) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - 240));
-  else if (theta <= 330) s.K_Richtung = 0.85L;
-  else s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta));
+  // 1 with the wind on a corner (0°, 120°, 240°), 0.85 over the 60° sectors facing a side.
+  const bool seite = (theta > 30 && theta <= 90) || (theta > 150 && theta <= 210) || (theta > 270 && theta <= 330);
+  if (seite) {
+    s.K_Richtung = 0.85L;
+  } else {
+    const int ecke = (theta > 90 && theta <= 150) ? 120 : ((theta > 210 && theta <= 270) ? 240 : 0);
+    s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - ecke));
+  }
   s.CdW = s.Cd_Schaft * s.K_Richtung;
   const LD p6 = p * p * p * p * p * p;
   s.CdQ = u.U[2] * (0.65L + 1.2L * std::exp(-260000.0L * p6)) * sinG(3.0L * theta);
