@@ -65,7 +65,7 @@ void zelle(QTableWidget* gitter, int zeile, int spalte, const QString& t) {
     z->setFlags(Qt::ItemIsEnabled);
     gitter->setItem(zeile, spalte, z);
   }
-  z->setText(t);
+  if (z->text() != t) z->setText(t);
 }
 
 QTableWidget* gitter(QWidget* eltern, const char* name, int zeilen) {
@@ -603,9 +603,65 @@ void TForm1::din4131() {
   }
 }
 
-// The other methods take the ancillaries' values as computed for the current inputs.
-void TForm1::en1993() { Anbauten_berechnen(); }
-void TForm1::esdu() { Anbauten_berechnen(); }
+void TForm1::en1993() {
+  Anbauten_berechnen();
+  kraftbeiwerte::En1993Eingaben e;
+  e.Voelligkeit = ergebnis_.flaechen.Voelligkeit;
+  e.Flaeche_Projiziert = ergebnis_.flaechen.Flaeche_Projiziert;
+  e.Flaeche_Eingeschlossen = ergebnis_.flaechen.Flaeche_Eingeschlossen;
+  e.Aussenmass = Aussenmass;
+  e.Gefachhoehe = Gefachhoehe;
+  e.Reynolds_bmin = ergebnis_.reynolds.Reynolds_bmin;
+  e.dreieck = rg2->itemIndex() == 0;
+  e.kreis = rg3->itemIndex() == 1;
+  e.h = Hauptwerte();
+  e.g = Form4_->Geometrie();
+  e.anbauten = Form4_->Werte();
+  const kraftbeiwerte::En1993Ergebnis r = kraftbeiwerte::En1993(e);
+  ergebnis_.Beiwerte_EN1993.assign(r.Beiwerte_EN1993.begin(), r.Beiwerte_EN1993.end());
+  Richtungsspalte_schreiben(2, r.Beiwerte_EN1993);
+}
+
+void TForm1::esdu() {
+  Anbauten_berechnen();
+  kraftbeiwerte::EsduEingaben e;
+  e.Voelligkeit = ergebnis_.flaechen.Voelligkeit;
+  e.Flaeche_Projiziert = ergebnis_.flaechen.Flaeche_Projiziert;
+  e.Gefachhoehe = Gefachhoehe;
+  e.Aussenmass = Aussenmass;
+  e.Stielbreite = Stielbreite;
+  e.Diagonalenbreite = Diagonalenbreite;
+  e.Reynolds_bS = ergebnis_.reynolds.Reynolds_bS;
+  e.Rauigkeit_k = wind::Single(lies(Edit17));
+  e.dreieck = rg2->itemIndex() == 0;
+  e.kreis = rg3->itemIndex() == 1;
+  e.h = Hauptwerte();
+  e.g = Form4_->Geometrie();
+  e.anbauten = Form4_->Werte();
+  const kraftbeiwerte::EsduErgebnis r = kraftbeiwerte::Esdu(e);
+  // Out of range: the message, and every ESDU cell and stored value keeps what it held.
+  if (r.meldung) {
+    wind::Meldungsdienst::zeigen(this, QString::fromUtf8(r.meldung));
+    return;
+  }
+  if (!r.gueltig) return;
+  ergebnis_.Cd_Kreis = r.Cd_Kreis;
+  // A Reynolds number beyond the single-member table is used, and reported, as its last row.
+  ergebnis_.reynolds.Reynolds_bS = r.Reynolds_bS;
+  ergebnis_.Beiwerte_ESDU_W.assign(r.Beiwerte_ESDU_W.begin(), r.Beiwerte_ESDU_W.end());
+  ergebnis_.Beiwerte_ESDU_Q.assign(r.Beiwerte_ESDU_Q.begin(), r.Beiwerte_ESDU_Q.end());
+  Richtungsspalte_schreiben(3, r.Beiwerte_ESDU_W);
+  Richtungsspalte_schreiben(5, r.Beiwerte_ESDU_Q);
+}
+
+void TForm1::Richtungsspalte_schreiben(int spalte, const kraftbeiwerte::Richtungswerte& werte) {
+  const std::array<std::string, kraftbeiwerte::kRichtungenVoll> texte = kraftbeiwerte::Richtungszellen(werte);
+  for (int k = 0; k < kraftbeiwerte::kRichtungenVoll; ++k) {
+    const QString t = QString::fromStdString(texte[static_cast<size_t>(k)]);
+    zelle(StringGrid2, 2 + k, spalte, t);
+    if (k <= 90 && k % 15 == 0) zelle(StringGrid1, 2 + k / 15, spalte, t);
+  }
+}
 
 void TForm1::Gitter1_leeren() {
   for (int r = 2; r <= 8; ++r)
@@ -757,6 +813,10 @@ QJsonObject TForm1::Ergebnisse() const {
                      {QStringLiteral("Voelligkeit_gesamt"), zahl(e.Voelligkeit_gesamt)},
                      {QStringLiteral("Richtungen_DIN4131"), reihe(e.Richtungen_DIN4131)},
                      {QStringLiteral("Beiwerte_DIN4131"), reihe(e.Beiwerte_DIN4131)},
+                     {QStringLiteral("Beiwerte_EN1993"), reihe(e.Beiwerte_EN1993)},
+                     {QStringLiteral("Beiwerte_ESDU_W"), reihe(e.Beiwerte_ESDU_W)},
+                     {QStringLiteral("Beiwerte_ESDU_Q"), reihe(e.Beiwerte_ESDU_Q)},
+                     {QStringLiteral("Cd_Kreis"), zahl(e.Cd_Kreis)},
                      {QStringLiteral("StringGrid2"), wind::Zellentexte(*StringGrid2)},
                      {QStringLiteral("Anbauten"), anbauten}};
 }

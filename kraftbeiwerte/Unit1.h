@@ -5,6 +5,8 @@
 #include "Anbauten.h"
 #include "Din4131.h"
 #include "Eingaben.h"
+#include "En1993.h"
+#include "Esdu.h"
 #include "Projektdatei.h"
 #include "Schaft.h"
 
@@ -43,6 +45,11 @@ struct Auswertung {
   float Schlankheit_lambda = 0, Abminderung_psi = 0, Voelligkeit_gesamt = 0;
   // Directions and values of the last valid DIN V 4131 result; empty until there is one.
   std::vector<float> Richtungen_DIN4131, Beiwerte_DIN4131;
+  // Values per direction 0° … 360° of the last run of DIN EN 1993-3-1 and of the last valid
+  // ESDU 81028 result; empty until there is one.
+  std::vector<float> Beiwerte_EN1993, Beiwerte_ESDU_W, Beiwerte_ESDU_Q;
+  // Drag coefficient of the circular members of the last valid ESDU result (0 for angular).
+  float Cd_Kreis = 0;
 };
 }  // namespace kraftbeiwerte
 
@@ -126,6 +133,9 @@ class TForm1 : public QWidget {
   // Clears the value rows of StringGrid1 and writes their directions without degree signs.
   void Gitter1_leeren();
   void Gitter2_Spalte_leeren(int spalte);
+  // One method's column over all directions: StringGrid2 rows 2 … 362 and StringGrid1's rows
+  // 0° … 90°.
+  void Richtungsspalte_schreiben(int spalte, const kraftbeiwerte::Richtungswerte& werte);
   void sichtbarkeitReynolds(bool auchOhneVerfahren);
   // What each input control holds, by object name, to tell the steps of a project from the
   // start-up state.

@@ -342,6 +342,40 @@ void TForm4::antenne() {
   zeige(Edit31, a.Ansichtsflaeche, "0.000");
 }
 
+AnbauGeometrie TForm4::Geometrie() const {
+  const auto ist = [](const QComboBox* liste, const char* eintrag) {
+    return liste->currentText() == QLatin1String(eintrag);
+  };
+  AnbauGeometrie g;
+  g.Leiter_B = wert(Edit2);
+  g.Leiter_d = wert(Edit1);
+  g.Leiter_phi = wert(Edit4);
+  g.leiterQuer = ist(ComboBox1, "quer");
+  g.leiterInnen = ist(ComboBox5, "innerhalb");
+  g.Fahrstuhl_b = wert(Edit6);
+  g.Fahrstuhl_phi = wert(Edit10);
+  g.b1 = wert(Edit11);
+  g.d1 = wert(Edit12);
+  g.b2 = wert(Edit8);
+  g.d2 = wert(Edit9);
+  g.zweiterKabelschacht = CheckBox1->isChecked();
+  g.Kabel_B = wert(Edit14);
+  g.Kabel_d = wert(Edit16);
+  g.Kabel_phi = wert(Edit13);
+  g.kabelQuer = ist(ComboBox2, "quer");
+  g.kabelInnen = ist(ComboBox7, "innerhalb");
+  g.antenneKreis = ComboBox3->currentIndex() == 1;
+  g.antenneQuer = ist(ComboBox4, "quer");
+  g.Antenne_b = wert(Edit19);
+  g.Antenne_phi = wert(Edit18);
+  g.Antenne_t = wert(Edit23);
+  g.Antenne_e = wert(Edit20);
+  g.A_Leiter_quer = wert(Edit24);
+  g.A_Kabel_quer = wert(Edit28);
+  g.A_Antenne = wert(Edit31);
+  return g;
+}
+
 void TForm4::CheckBox1Click() {
   for (QWidget* w : zweiterSchacht_) w->setVisible(CheckBox1->isChecked());
   kabelschacht();

@@ -5,6 +5,7 @@
 // hidden; the main window governs which groups are visible and supplies its values.
 
 #include "Anbauten.h"
+#include "En1993.h"
 
 #include <QWidget>
 #include <QSet>
@@ -36,6 +37,8 @@ class TForm4 : public QWidget {
   void antenne();
 
   const kraftbeiwerte::Anbauwerte& Werte() const { return werte_; }
+  // The dimensions, orientations and areas the directional methods read, as the fields show them.
+  kraftbeiwerte::AnbauGeometrie Geometrie() const;
 
   // A change runs the computations several times (its own handler, then once per ticked
   // method in the evaluation that follows). Within one round a computation's message is shown

@@ -328,6 +328,8 @@ class Unit1Test : public QObject {
     const QString verfahren = QStringLiteral(
         "Das Verfahren nach DIN V 4131 ist nur fuer einen Völligkeitsgrad zwischen 0.2 und 0.6 definiert. Bitte "
         "Mastparameter anpassen.");
+    // ESDU, evaluated after DIN V 4131, is out of its range as well.
+    const QString esdu = QString::fromUtf8(kraftbeiwerte::kEsduBereich);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     anwenden(f.get(), R"([["rg2", "dreieckige Schaftform"], ["rg3", "kreisförmige Profile"]])");
@@ -339,7 +341,7 @@ class Unit1Test : public QObject {
 
     anwenden(f.get(), R"([["Edit7", "10"]])");
     QCoreApplication::processEvents();
-    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren}));
+    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren, esdu}));
     f->repaint();
     QTest::qWait(20);
     QVERIFY(nehmen().isEmpty());
@@ -347,12 +349,18 @@ class Unit1Test : public QObject {
     QCOMPARE(f->Edit21->text(), QStringLiteral("1.000"));
     QCOMPARE(zelle(f->StringGrid1, 2, 1), zelle0);
     QCOMPARE(zelle(f->StringGrid2, 182, 1), zelle0);
-    for (const char* k : {"Richtungen_DIN4131", "Beiwerte_DIN4131", "StringGrid2"})
+    for (const char* k : {"Richtungen_DIN4131", "Beiwerte_DIN4131", "Beiwerte_ESDU_W", "Beiwerte_ESDU_Q", "Cd_Kreis"})
       QCOMPARE(f->Ergebnisse()[QLatin1String(k)], gueltig[QLatin1String(k)]);
+    // DIN EN 1993-3-1 has no range: only its column follows the new solidity.
+    const QJsonArray gitterVorher = gueltig[QStringLiteral("StringGrid2")].toArray();
+    const QJsonArray gitterNachher = f->Ergebnisse()[QStringLiteral("StringGrid2")].toArray();
+    for (int r = 0; r < 363; ++r)
+      for (int s : {0, 1, 3, 4, 5}) QCOMPARE(gitterNachher[r].toArray()[s], gitterVorher[r].toArray()[s]);
+    QVERIFY(gitterNachher[2].toArray()[2] != gitterVorher[2].toArray()[2]);
     // The next change out of range: the messages once more.
     anwenden(f.get(), R"([["Edit7", "11"]])");
     QCoreApplication::processEvents();
-    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren}));
+    QCOMPARE(texte(nehmen()), (QStringList{kreisDreieck, verfahren, esdu}));
 
     // Back in range with the reduction: L = 300 m, b_m = 3.5 m gives λ = 70.
     anwenden(f.get(), R"([["Edit7", "0.1"], ["CheckBox5", true]])");

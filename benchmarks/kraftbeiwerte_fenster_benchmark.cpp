@@ -1,0 +1,41 @@
+// Kraftbeiwerte's main window evaluated and drawn as after a change: panel areas, Reynolds
+// numbers, DIN V 4131, DIN EN 1993-3-1 and ESDU 81028 for 361 directions with every ancillary
+// and a single antenna, the three result columns of both grids written, the window rendered.
+// "geaendert" 0 repeats the same inputs (the cells keep their texts); 1 alternates the outer
+// dimension so that every direction cell gets a new text each pass.
+#include "Kraftbeiwerte.h"
+#include "Meldungen.h"
+#include "Projektdatei.h"
+#include "Unit1.h"
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_AuswertenUndZeichnen(benchmark::State& state) {
+  const auto form = ErstelleKraftbeiwerte();
+  wind::Projekttreiber treiber(kraftbeiwerte::Programm().fenster(form.get()));
+  if (treiber.anwenden({QStringLiteral("RadioGroup2"), QStringLiteral("Einzelantenne")})) {
+    state.SkipWithError("the antenna choice was refused");
+    return;
+  }
+  form->show();
+  form->Auswerten();
+  const bool aendern = state.range(0) != 0;
+  const QString breiten[] = {QStringLiteral("3.00"), QStringLiteral("3.10")};
+  int i = 0;
+  for (auto _ : state) {
+    if (aendern) form->Edit9->setText(breiten[i++ % 2]);
+    form->Auswerten();
+    benchmark::DoNotOptimize(form->grab());
+  }
+  if (!wind::Meldungsdienst::nehmen().isEmpty()) state.SkipWithError("the start values raised messages");
+  const kraftbeiwerte::Auswertung& e = form->Ergebnis();
+  if (e.Beiwerte_EN1993.size() != 361 || e.Beiwerte_ESDU_W.size() != 361 || e.Beiwerte_ESDU_Q.size() != 361)
+    state.SkipWithError("a method computed no directions");
+}
+BENCHMARK(BM_AuswertenUndZeichnen)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
