@@ -126,7 +126,7 @@ Kreisbeiwert Cd1_ESDU(float Re, float bS, float bD, float k_mm, float phi) {
   // Without a leg width the relative roughness is taken for a width of 10⁻⁹ m.
   const LD b = bS == 0.0f ? 1e-9L : LD(bS);
   const LD rel = LD(k_mm) / b;  // k in mm over b in m, as the table's scale is set
-  r.Reynolds_bS = (Re > 3.3e5f && Re >= 1e7f) ? 9999999.0f : Re;
+  r.Reynolds_bS = Re >= 1e7f ? 9999999.0f : Re;
   const LD C1 = EinzelstabESDU(Re, AlsSingle(rel));
   const LD fPhi = FaktorVoelligkeitESDU(r.Reynolds_bS, phi);
   const LD fRho = FaktorStabverhaeltnisESDU(LD(bD) / b);
