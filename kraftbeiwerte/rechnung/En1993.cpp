@@ -11,10 +11,9 @@ namespace {
 
 using LD = long double;
 
-LD bogen(LD grad) { return grad * kPiGrad / 180.0L; }
-LD sinG(LD grad) { return std::sin(bogen(grad)); }
-LD cosG(LD grad) { return std::cos(bogen(grad)); }
-LD tanG(LD grad) { return std::tan(bogen(grad)); }
+LD sinG(LD grad) { return SinGrad(grad); }
+LD cosG(LD grad) { return CosGrad(grad); }
+LD tanG(LD grad) { return TanGrad(grad); }
 LD quadrat(LD x) { return x * x; }
 
 // Width of a component of face width B, side width d and solidity ψ seen at the angle β:

@@ -5,6 +5,7 @@
 #include "Anbauten.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace kraftbeiwerte {
@@ -14,6 +15,14 @@ using Richtungswerte = std::array<float, 361>;
 
 // π as used in every degree conversion of the directional computations.
 inline constexpr long double kPiGrad = 3.1416L;
+
+// Angle functions of degrees converted with kPiGrad. The conversion runs in long double, the
+// function itself in double: the results are stored as Single, and the long double functions
+// cost some twenty times as much in the 361-direction loops.
+inline long double GradBogen(long double grad) { return grad * kPiGrad / 180.0L; }
+inline long double SinGrad(long double grad) { return std::sin(static_cast<double>(GradBogen(grad))); }
+inline long double CosGrad(long double grad) { return std::cos(static_cast<double>(GradBogen(grad))); }
+inline long double TanGrad(long double grad) { return std::tan(static_cast<double>(GradBogen(grad))); }
 
 // The ancillaries' dimensions as read from TForm4's fields (Single of the field text; read-only
 // fields as shown), with orientation ("quer" = true) and position ("innerhalb" = true).

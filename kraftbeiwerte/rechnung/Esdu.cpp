@@ -11,10 +11,9 @@ namespace {
 
 using LD = long double;
 
-LD bogen(LD grad) { return grad * kPiGrad / 180.0L; }
-LD sinG(LD grad) { return std::sin(bogen(grad)); }
-LD cosG(LD grad) { return std::cos(bogen(grad)); }
-LD tanG(LD grad) { return std::tan(bogen(grad)); }
+LD sinG(LD grad) { return SinGrad(grad); }
+LD cosG(LD grad) { return CosGrad(grad); }
+LD tanG(LD grad) { return TanGrad(grad); }
 LD quadrat(LD x) { return x * x; }
 
 // ESDU 81028: drag coefficient of a single circular member over Reynolds number (rows) and
@@ -47,7 +46,7 @@ constexpr std::array<std::array<LD, 14>, 17> kTabelleC1 = {{
 // G is about 0 near x = 0, where the tangent is huge; when G underflows the product is 0,
 // and a product beyond range is taken as 0 as well, so no NaN or infinity arises.
 LD buckel(LD x, LD tangensGrad) {
-  const LD G = std::exp(-74.0L / (x * x + 0.1L));
+  const LD G = std::exp(static_cast<double>(-74.0L / (x * x + 0.1L)));
   if (G == 0.0L) return 0.0L;
   const LD p = G * tanG(tangensGrad);
   return std::isfinite(p) ? p : 0.0L;
@@ -127,7 +126,7 @@ Kreisbeiwert Cd1_ESDU(float Re, float bS, float bD, float k_mm, float phi) {
   // Without a leg width the relative roughness is taken for a width of 10⁻⁹ m.
   const LD b = bS == 0.0f ? 1e-9L : LD(bS);
   const LD rel = LD(k_mm) / b;  // k in mm over b in m, as the table's scale is set
-  r.Reynolds_bS = (Re > 3.3e5f && Re >= 1e7f) ? 9999999.0f : Re;
+  r.Reynolds_bS = Re >= 1e7f ? 9999999.0f : Re;
   const LD C1 = EinzelstabESDU(Re, AlsSingle(rel));
   const LD fPhi = FaktorVoelligkeitESDU(r.Reynolds_bS, phi);
   const LD fRho = FaktorStabverhaeltnisESDU(LD(bD) / b);
@@ -139,15 +138,16 @@ Schnittwerte kantigdreieck(int theta, float phi, const Unsicherheit& u) {
   const LD p = phi;
   Schnittwerte s;
   s.Cd_Schaft = u.U[1] * (3.3L - 4.8L * p + 5.05L * p * p - 3.0L * p * p * p + 1.3L * p * p * p * p);
-  if (theta <= 30) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta));
-  else if (theta <= 90) s.K_Richtung = 0.85L;
-  else if (theta <= 150) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - 120));
-  else if (theta <= 210) s.K_Richtung = 0.85L;
-  else if (theta <= 270) s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - 240));
-  else if (theta <= 330) s.K_Richtung = 0.85L;
-  else s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta));
+  // 1 with the wind on a corner (0°, 120°, 240°), 0.85 over the 60° sectors facing a side.
+  const bool seite = (theta > 30 && theta <= 90) || (theta > 150 && theta <= 210) || (theta > 270 && theta <= 330);
+  if (seite) {
+    s.K_Richtung = 0.85L;
+  } else {
+    const int ecke = (theta > 90 && theta <= 150) ? 120 : ((theta > 210 && theta <= 270) ? 240 : 0);
+    s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - ecke));
+  }
   s.CdW = s.Cd_Schaft * s.K_Richtung;
-  const LD p6 = std::pow(p, 6);
+  const LD p6 = p * p * p * p * p * p;
   s.CdQ = u.U[2] * (0.65L + 1.2L * std::exp(-260000.0L * p6)) * sinG(3.0L * theta);
   return s;
 }
@@ -171,7 +171,7 @@ Schnittwerte kantigquadrat(int theta, float phi, const Unsicherheit& u) {
   const LD M = 3.66L - 4.44L * p - std::fabs(s2) * (3.6L - 6.0L * p);
   s.K_Richtung = u.U[3] * (1.0L + 0.32L * M * s2 * s2);
   s.CdW = s.Cd_Schaft * s.K_Richtung;
-  s.CdQ = u.U[5] * (0.1L + 1.2L * std::exp(-59000.0L * std::pow(p, 6))) *
+  s.CdQ = u.U[5] * (0.1L + 1.2L * std::exp(-59000.0L * p * p * p * p * p * p)) *
           (0.7L * sinG(4.0L * theta) + 0.3L * sinG(8.0L * theta));
   return s;
 }
@@ -206,76 +206,81 @@ std::array<float, 6> FlaechenESDU(const EsduEingaben& e) {
   return A;
 }
 
-AnbauInkremente Anbauten_ESDU(const EsduEingaben& e, const std::array<float, 6>& A_ESDU, long double Cd_Schaft,
-                              const Unsicherheit& u, int theta) {
-  AnbauInkremente r;
-  const AnbauGeometrie& g = e.g;
-  const Anbauwerte& w = e.anbauten;
-  const bool dreieck = e.dreieck;
-  const LD U8 = u.U[8], U9 = u.U[9], U10 = u.U[10];
-  const LD A = e.Flaeche_Projiziert, b = e.Aussenmass;
-  // Without a shaft area or width the increments, referred to them, are left out.
-  if (!(A > 0.0L) || !(b > 0.0L)) return r;
+namespace {
 
-  // Shielding by the shaft's members, growing with X = φ·C_d of the shaft.
+// Shielding factors η of the six components by the shaft's members (times U8); they depend on
+// X = φ·C_d of the shaft, not on the direction.
+std::array<LD, 6> abschattung(const EsduEingaben& e, long double Cd_Schaft, const Unsicherheit& u) {
+  const AnbauGeometrie& g = e.g;
+  const bool dreieck = e.dreieck;
+  const LD U8 = u.U[8], b = e.Aussenmass;
   const LD X = std::fmax(LD(e.Voelligkeit) * Cd_Schaft, 0.0L);
-  const LD X2 = X * X, X15 = std::pow(X, 1.5L);
+  const LD X2 = X * X, X15 = X * std::sqrt(X);
   const LD aussen = std::exp((dreieck ? -1.8L : -1.2L) * X2);
   auto innenSchacht = [&](LD s) {
     const LD v = s / b;
     const LD p = dreieck ? 6.8L - 5.0L * std::exp(-40.0L * v * v * v) : 2.7L - 1.3L * std::exp(-3.0L * v * v);
     return std::exp(-p * X15) * U8;
   };
-  const LD etaLeiter = (g.leiterInnen ? std::exp((dreieck ? -1.8L : -1.4L) * X15) : aussen) * U8;
-  const LD etaFahrstuhl = innenSchacht(g.Fahrstuhl_b);
-  const LD etaSchacht1 = innenSchacht(std::min(g.b1, g.d1));
-  const LD etaSchacht2 = innenSchacht(std::min(g.b2, g.d2));
-  const LD etaKabel = g.kabelInnen ? innenSchacht(g.Kabel_B) : aussen * U8;
-  const LD etaAntenne = aussen * U8;
+  return {(g.leiterInnen ? std::exp((dreieck ? -1.8L : -1.4L) * X15) : aussen) * U8,
+          innenSchacht(g.Fahrstuhl_b),
+          innenSchacht(std::min(g.b1, g.d1)),
+          innenSchacht(std::min(g.b2, g.d2)),
+          g.kabelInnen ? innenSchacht(g.Kabel_B) : aussen * U8,
+          aussen * U8};
+}
 
-  // Direction factors.
+AnbauInkremente inkremente(const EsduEingaben& e, const std::array<float, 6>& A_ESDU, const std::array<LD, 6>& eta,
+                           const Unsicherheit& u, int theta) {
+  AnbauInkremente r;
+  const AnbauGeometrie& g = e.g;
+  const Anbauwerte& w = e.anbauten;
+  const bool dreieck = e.dreieck;
+  const LD U9 = u.U[9], U10 = u.U[10];
+  const LD A = e.Flaeche_Projiziert, b = e.Aussenmass;
+
+  // Direction factors (times U9) of the components present.
   auto flach = [&](bool quer) {
     const LD beta = quer ? LD(theta) : LD(theta - 90);
-    return (quadrat(cosG(beta)) + 0.2L * quadrat(sinG(beta))) * U9;
+    return quadrat(cosG(beta)) + 0.2L * quadrat(sinG(beta));
   };
-  const LD s2 = sinG(2.0L * theta);
-  const LD quadratSchacht = quadrat(cosG(2.0L * theta)) + 0.4L * s2 * s2;
-  const LD dreieckSchacht =
-      1.0L + std::fabs(1.27L * std::pow(sinG(3.0L * theta), 3)) - 0.2L * std::sqrt(std::fabs(sinG(1.5L * theta)));
-  auto schachtK = [&](float bs, float ds) {
-    if (!dreieck) return quadratSchacht * U9;
-    if (bs >= ds) return dreieckSchacht * U9;
-    const LD k = 1.0L + std::fabs(1.27L * std::pow(sinG(3.0L * theta - 270.0L), 3)) -
-                 0.2L * std::sqrt(std::fabs(sinG(1.5L * (theta - 90))));
-    return k * U9;
+  auto schacht = [&](bool versetzt) {
+    if (!dreieck) return quadrat(cosG(2.0L * theta)) + 0.4L * quadrat(sinG(2.0L * theta));
+    const LD s3 = versetzt ? sinG(3.0L * theta - 270.0L) : sinG(3.0L * theta);
+    const LD s15 = versetzt ? sinG(1.5L * (theta - 90)) : sinG(1.5L * theta);
+    return 1.0L + std::fabs(1.27L * s3 * s3 * s3) - 0.2L * std::sqrt(std::fabs(s15));
   };
-  const LD gamma = g.antenneQuer ? LD(theta) : LD(theta + 90);
-  const LD eb = LD(g.Antenne_e) / b;
-  LD kAntenne = 0;
-  if (dreieck) {
+  auto antenne = [&] {
+    const LD gamma = g.antenneQuer ? LD(theta) : LD(theta + 90);
+    const LD eb = LD(g.Antenne_e) / b;
+    if (!dreieck) return quadrat(cosG(gamma)) + sinG(2.0L * gamma) * 0.5L * eb;
     const LD s2g = quadrat(sinG(2.0L * gamma));
-    kAntenne = quadrat(cosG(gamma)) + 0.7L * s2g - cosG(0.25L * gamma) * s2g * 1.5L * eb;
-  } else {
-    kAntenne = quadrat(cosG(gamma)) + sinG(2.0L * gamma) * 0.5L * eb;
-  }
-  kAntenne *= U9;
+    return quadrat(cosG(gamma)) + 0.7L * s2g - cosG(0.25L * gamma) * s2g * 1.5L * eb;
+  };
+  auto richtungsfaktor = [&](std::size_t i) {
+    switch (i) {
+      case 0: return flach(g.leiterQuer);
+      case 1: return schacht(false);
+      case 2: return schacht(g.b1 < g.d1);  // a deeper than wide shaft turned by 90°
+      case 3: return schacht(g.b2 < g.d2);
+      case 4: return flach(g.kabelQuer);
+      default: return antenne();
+    }
+  };
 
   // Along-wind increments, referred to the shaft's area.
   const std::array<LD, 6> cf = {w.cf_Leiter_ESDU,         w.cf_Fahrstuhl_ESDU, w.cf_Kabelschacht_b_ESDU,
                                 w.cf_Kabelschacht_d_ESDU, w.cf_Kabel_ESDU,     w.cf_Antenne_ESDU};
-  const std::array<LD, 6> eta = {etaLeiter, etaFahrstuhl, etaSchacht1, etaSchacht2, etaKabel, etaAntenne};
-  const std::array<LD, 6> K = {flach(g.leiterQuer),        dreieck ? dreieckSchacht * U9 : quadratSchacht * U9,
-                               schachtK(g.b1, g.d1),       schachtK(g.b2, g.d2),
-                               flach(g.kabelQuer),         kAntenne};
   for (std::size_t i = 0; i < 6; ++i) {
-    if (A_ESDU[i] != 0.0f) r.dCdW[i] = cf[i] * eta[i] * K[i] * LD(A_ESDU[i]) / A;
+    if (A_ESDU[i] != 0.0f) r.dCdW[i] = cf[i] * eta[i] * richtungsfaktor(i) * U9 * LD(A_ESDU[i]) / A;
   }
 
   // Cross-wind increments.
-  r.dCdQ[0] = querFlach(r.dCdW[0], g.leiterQuer, true, theta, U10);
-  r.dCdQ[4] = querFlach(r.dCdW[4] / 2.0L, g.kabelQuer, true, theta, U10);
-  r.dCdQ[5] = querFlach(r.dCdW[5], g.antenneQuer, false, theta, U10);
+  if (A_ESDU[0] != 0.0f) r.dCdQ[0] = querFlach(r.dCdW[0], g.leiterQuer, true, theta, U10);
+  if (A_ESDU[4] != 0.0f) r.dCdQ[4] = querFlach(r.dCdW[4] / 2.0L, g.kabelQuer, true, theta, U10);
+  if (A_ESDU[5] != 0.0f) r.dCdQ[5] = querFlach(r.dCdW[5], g.antenneQuer, false, theta, U10);
   auto schachtQ = [&](LD D, LD s) {
+    if (D == 0.0L) return 0.0L;
     if (!dreieck) return sinG(4.0L * theta) * 3.33L * D * s / b * U10;
     const bool wirksam = (theta > 29 && theta <= 90) || (theta > 149 && theta < 211) || (theta > 269 && theta <= 330);
     return wirksam ? sinG(6.0L * theta - 360.0L) * 5.0L * D * s / b * U10 : 0.0L;
@@ -284,6 +289,15 @@ AnbauInkremente Anbauten_ESDU(const EsduEingaben& e, const std::array<float, 6>&
   r.dCdQ[2] = schachtQ(r.dCdW[2], std::max(g.b1, g.d1));
   r.dCdQ[3] = schachtQ(r.dCdW[3], std::max(g.b2, g.d2));
   return r;
+}
+
+}  // namespace
+
+AnbauInkremente Anbauten_ESDU(const EsduEingaben& e, const std::array<float, 6>& A_ESDU, long double Cd_Schaft,
+                              const Unsicherheit& u, int theta) {
+  // Without a shaft area or width the increments, referred to them, are left out.
+  if (!(LD(e.Flaeche_Projiziert) > 0.0L) || !(LD(e.Aussenmass) > 0.0L)) return {};
+  return inkremente(e, A_ESDU, abschattung(e, Cd_Schaft, u), u, theta);
 }
 
 EsduErgebnis Esdu(const EsduEingaben& e) {
@@ -310,11 +324,21 @@ EsduErgebnis Esdu(const EsduEingaben& e) {
   // Area per metre; without a panel height the values are 0 (φ is in range, so A > 0).
   const LD l = e.Gefachhoehe;
   const LD jeMeter = l > 0.0L ? LD(e.Flaeche_Projiziert) / l : 0.0L;
+  const bool mitAnbauten = LD(e.Flaeche_Projiziert) > 0.0L && LD(e.Aussenmass) > 0.0L;
+  std::array<LD, 6> eta{};
+  LD cdAbschattung = 0;
+  bool abschattungDa = false;
   for (int theta = 0; theta < kRichtungenVoll; ++theta) {
     Schnittwerte s;
     if (e.dreieck) s = e.kreis ? kreisdreieck(theta, phi, r.Cd_Kreis, u) : kantigdreieck(theta, phi, u);
     else s = e.kreis ? kreisquadrat(theta, phi, r.Cd_Kreis, u) : kantigquadrat(theta, phi, u);
-    const AnbauInkremente d = Anbauten_ESDU(e, A_ESDU, s.Cd_Schaft, u, theta);
+    // The shielding depends on C_d of the shaft only, the same for every direction.
+    if (!abschattungDa || s.Cd_Schaft != cdAbschattung) {
+      eta = abschattung(e, s.Cd_Schaft, u);
+      cdAbschattung = s.Cd_Schaft;
+      abschattungDa = true;
+    }
+    const AnbauInkremente d = mitAnbauten ? inkremente(e, A_ESDU, eta, u, theta) : AnbauInkremente{};
     LD W = s.CdW, Q = s.CdQ;
     for (std::size_t i = 0; i < 6; ++i) {
       W += d.dCdW[i];
