@@ -105,7 +105,7 @@ AnbautenEN Anbauten_1993(const En1993Eingaben& e, int theta) {
     summe += r.A_Anbau_EN[i];
   }
   // Components that add little to the shaft's own area are partly shielded by it
-  // (DIN EN 1993-3-1, B.2.5): factor 0.8; an antenna only when it is not wider than the shaft.
+  // (DIN EN 1993-3-1, Anhang B): factor 0.8; an antenna only when it is not wider than the shaft.
   const LD A = e.Flaeche_Projiziert, halbAc = 0.5L * LD(e.Flaeche_Eingeschlossen);
   const bool wenig = summe <= A;
   LD anbauten = 0;
@@ -127,7 +127,7 @@ En1993Ergebnis En1993(const En1993Eingaben& e) {
   const LD Af_A = schaft && !e.kreis ? 1.0L : 0.0L;
   const LD Acm_A = schaft && e.kreis ? 1.0L : 0.0L;
 
-  // Overall force coefficient (DIN EN 1993-3-1, B.2.2.2).
+  // Overall force coefficient (DIN EN 1993-3-1, Anhang B).
   const LD C1 = e.dreieck ? 1.9L : 2.25L, C2 = e.dreieck ? 1.4L : 1.5L;
   const LD cf0f = 1.76L * C1 * (1.0L - C2 * phi + phi * phi);
   LD cf0c = 0;

@@ -56,7 +56,7 @@ struct AnbautenEN {
 // The ancillaries' share Σ c_f·A/l for the wind direction θ [°].
 AnbautenEN Anbauten_1993(const En1993Eingaben& e, int theta);
 
-// Direction factor K_θ of the shaft (DIN EN 1993-3-1, B.2.2.2).
+// Direction factor K_θ of the shaft (DIN EN 1993-3-1, Anhang B).
 long double RichtungsfaktorEN1993(bool dreieck, float phi, long double Af_A, long double Acm_A, int theta);
 // K2 of the square shaft's diagonal factor: 0.2 for φ ≤ 0.2 and φ ≥ 0.8, 0.55 − φ/2 between.
 long double K2EN1993(float phi);
