@@ -533,9 +533,6 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   ImageDaempfer = benannt(new QLabel(v), "ImageDaempfer");
   ImageDaempfer->setGeometry(12, 138, 280, 124);
   daempferskizzeZeichnen();
-  // The variants of the defaults, so that every result holds finite numbers before the page is shown.
-  varianten_ = oszilla::Daempfervarianten(m_.EMS_Masse, m_.EMS_Steifigkeit, m_.EMS_Eigenfrequenz,
-                                          m_.Massenverhaeltnis_unten, m_.Massenverhaeltnis_oben);
 }
 
 void TFormUserinterface::verbinden() {
@@ -622,6 +619,10 @@ void TFormUserinterface::FormCreate() {
   for (int z = 1; z <= 11; ++z)
     for (int s = 1; s <= 3; ++s) zelle(t, z, s, QString());
   LabelDeltaT->setText(QStringLiteral("ΔT [s] = ") + fmt(m_.DeltaT, 8, 5));
+  // The absorber table and chart of the defaults, as the page and the report show them before
+  // the page is visited (showing it computes them again).
+  VariantenBerechnen();
+  VergroesserungZeichnen();
   PageControl1->setCurrentIndex(kSystem);
 }
 
@@ -1341,9 +1342,11 @@ QJsonObject TFormUserinterface::Ergebnisse() const {
   e[QStringLiteral("EMS_Eigenfrequenz")] = zahl(m_.EMS_Eigenfrequenz);
   e[QStringLiteral("Anfangsbedingungen")] = feld3(m_.Anfangsbedingungen);
 
-  // The absorber variants in SI units and the peaks of the chosen variant's curves.
+  // The absorber variants of the model in SI units and the peaks of the chosen variant's curves.
+  const auto daempfer = oszilla::Daempfervarianten(m_.EMS_Masse, m_.EMS_Steifigkeit, m_.EMS_Eigenfrequenz,
+                                                   m_.Massenverhaeltnis_unten, m_.Massenverhaeltnis_oben);
   QJsonArray varianten;
-  for (const oszilla::Daempfervariante& v : varianten_)
+  for (const oszilla::Daempfervariante& v : daempfer)
     varianten.append(QJsonObject{{QStringLiteral("mu"), zahl(v.mu)},      {QStringLiteral("mD"), zahl(v.mD)},
                                  {QStringLiteral("kappa"), zahl(v.kappa)}, {QStringLiteral("fD"), zahl(v.fD)},
                                  {QStringLiteral("kD"), zahl(v.kD)},      {QStringLiteral("zeta"), zahl(v.zeta)},
@@ -1351,7 +1354,7 @@ QJsonObject TFormUserinterface::Ergebnisse() const {
                                  {QStringLiteral("f2"), zahl(v.f2)},      {QStringLiteral("delta_eq"), zahl(v.delta_eq)}});
   e[QStringLiteral("Daempfervarianten")] = varianten;
   const oszilla::Vergroesserungsmaxima max =
-      oszilla::VergroesserungMaxima(varianten_[static_cast<std::size_t>(std::clamp(m_.Daempfervariante, 0, 10))]);
+      oszilla::VergroesserungMaxima(daempfer[static_cast<std::size_t>(std::clamp(m_.Daempfervariante, 0, 10))]);
   e[QStringLiteral("Vergroesserung_max_y")] = zahl(max.y);
   e[QStringLiteral("Vergroesserung_max_z")] = zahl(max.z);
 
