@@ -43,7 +43,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <numbers>
 #include <variant>
 #include <qcustomplot.h>
@@ -492,7 +491,9 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   GroupVarianten = benannt(new QGroupBox(QStringLiteral("Varianten Schwingungsdämpfer"), seite), "GroupVarianten");
   GroupVarianten->setGeometry(316, 6, 680, 300);
   StringGridVarianten = raster(GroupVarianten, "StringGridVarianten", 13, 7);
-  StringGridVarianten->setGeometry(36, 22, 636, 266);
+  StringGridVarianten->setGeometry(32, 22, 642, 266);
+  // The numbers keep their layout w.d; a narrow column cuts leading blanks, never digits.
+  StringGridVarianten->setTextElideMode(Qt::ElideNone);
   const char* koepfe[7][2] = {{"Verhältnis", "[---]"},          {"Masse", "m     [kg]"},
                               {"Feder", "k     [N/m]"},         {"Dämpfer", "D     [Ns/m]"},
                               {"1.Eigenfreq.", "[Hz]"},         {"2.Eigenfreq.", "[Hz]"},
@@ -500,12 +501,13 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   for (int s = 0; s < 7; ++s) {
     zelle(StringGridVarianten, 0, s, QString::fromUtf8(koepfe[s][0]), true);
     zelle(StringGridVarianten, 1, s, QString::fromUtf8(koepfe[s][1]), true);
-    StringGridVarianten->setColumnWidth(s, s == 6 ? 150 : 74);
+    static constexpr int kBreite[7] = {70, 70, 74, 82, 80, 80, 150};
+    StringGridVarianten->setColumnWidth(s, kBreite[s]);
   }
   for (int r = 0; r < 11; ++r) {
     const QByteArray name = "RB_Variante" + QByteArray::number(r);
     RB_Variante[static_cast<std::size_t>(r)] =
-        wind::option(GroupVarianten, name.constData(), QString(), 14, 23 + 20 * (r + 2), 20);
+        wind::option(GroupVarianten, name.constData(), QString(), 10, 23 + 20 * (r + 2), 20);
   }
   RB_Variante[0]->setChecked(true);
 
@@ -521,9 +523,8 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   CheckBoxV0->setGeometry(12, 110, 280, 22);
   CheckBoxV0->setChecked(true);
   // Each tick box with the colour of its curve.
-  wind::farbfeld(v, nullptr, Qt::blue, 272, 62);
-  wind::farbfeld(v, nullptr, Qt::red, 272, 88);
-  wind::farbfeld(v, nullptr, Qt::darkGreen, 272, 114);
+  farbfelder_ = {wind::farbfeld(v, nullptr, Qt::blue, 272, 62), wind::farbfeld(v, nullptr, Qt::red, 272, 88),
+                 wind::farbfeld(v, nullptr, Qt::darkGreen, 272, 114)};
   ComboBoxVergroesserung = benannt(new QComboBox(v), "ComboBoxVergroesserung");
   ComboBoxVergroesserung->addItems({QStringLiteral("y / y.stat"), QStringLiteral("z / y.stat")});
   ComboBoxVergroesserung->setGeometry(12, 24, 160, 24);
@@ -1265,15 +1266,19 @@ void TFormUserinterface::VergroesserungZeichnen() {
   const bool relativ = ComboBoxVergroesserung->currentIndex() == 1;
   // The tick boxes keep their state while hidden.
   for (QCheckBox* c : {CheckBoxVy, CheckBoxVeq, CheckBoxV0}) c->setVisible(!relativ);
+  for (QLabel* l : farbfelder_) l->setVisible(!relativ);
 
   const std::vector<long double> eta = oszilla::Frequenzverhaeltnisse();
   QVector<double> x(static_cast<qsizetype>(eta.size())), y(x.size());
   std::transform(eta.begin(), eta.end(), x.begin(), [](long double e) { return static_cast<double>(e); });
-  // One curve over all frequency ratios; a value beyond double's range is kept at its largest.
+  // One curve over all frequency ratios. The undamped curve reaches ~10¹⁸ beside η = 1; the
+  // chart's painter loses a line whose point lies that far outside, so points are drawn at
+  // most at kHoechsterPunkt, far beyond any view of a magnification.
+  constexpr double kHoechsterPunkt = 1e9;
   auto kurve = [&](const QString& name, const QColor& farbe, auto wert) {
     for (qsizetype i = 0; i < x.size(); ++i) {
       const double w = static_cast<double>(wert(eta[static_cast<std::size_t>(i)]));
-      y[i] = std::isfinite(w) ? w : std::numeric_limits<double>::max();
+      y[i] = std::isfinite(w) ? std::min(w, kHoechsterPunkt) : kHoechsterPunkt;
     }
     wind::KurveHinzufuegen(*RChart6, name, x, y, farbe);
   };

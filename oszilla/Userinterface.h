@@ -234,6 +234,7 @@ class TFormUserinterface : public QWidget {
   oszilla::Eingabemodell m_;
   std::array<oszilla::Daempfervariante, 11> varianten_{};
   long double skalaY_ = 0, skalaZ_ = 0;
+  std::array<QLabel*, 3> farbfelder_{};  // the curve colours beside the tick boxes
   // Edit4 and Edit7 as they were at the last valid pair of bounds (the model's bounds).
   std::array<QString, 2> grenzenTexte_{QStringLiteral("0.04"), QStringLiteral("0.08")};
   Herkunft herkunftN_;

@@ -629,7 +629,8 @@ class UserinterfaceTest : public QObject {
     QCOMPARE(f->RChart6->xAxis->range().lower, 0.0);
     QCOMPARE(f->RChart6->xAxis->range().upper, 2.5);
     QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.6L * f->skalaY()));
-    // V_y blue and V_0 green are ticked; every point drawn is finite, V_0 is huge near η = 1.
+    // V_y blue and V_0 green are ticked; every point drawn is finite, V_0 is huge near η = 1
+    // and still drawn (a view of the chart shows green).
     QCOMPARE(f->RChart6->graphCount(), 2);
     QCOMPARE(f->RChart6->graph(0)->pen().color(), QColor(Qt::blue));
     QCOMPARE(f->RChart6->graph(1)->pen().color(), QColor(Qt::darkGreen));
@@ -638,7 +639,12 @@ class UserinterfaceTest : public QObject {
       for (const QCPGraphData& d : *f->RChart6->graph(g)->data()) QVERIFY(std::isfinite(d.value));
     }
     bool gefunden = false;
-    QVERIFY(f->RChart6->graph(1)->getValueRange(gefunden).upper > 1e12);
+    QVERIFY(f->RChart6->graph(1)->getValueRange(gefunden).upper >= 1e9);
+    const QImage bild = f->RChart6->toPixmap(680, 242).toImage();
+    int gruen = 0;
+    for (int py = 0; py < bild.height(); ++py)
+      for (int px = 0; px < bild.width(); ++px) gruen += bild.pixelColor(px, py) == QColor(Qt::darkGreen) ? 1 : 0;
+    QVERIFY(gruen > 100);
     QCOMPARE(f->RChart6->graph(0)->getValueRange(gefunden).upper, static_cast<double>(oszilla::VergroesserungMaxima(v[0]).y));
     // The results of --calc: SI units, the chosen variant's peaks.
     const QJsonObject e = f->Ergebnisse();
