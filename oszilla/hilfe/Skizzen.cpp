@@ -1,7 +1,6 @@
 #include "Skizzen.h"
 
 #include "QtMaler.h"
-#include "Systeme.h"
 #include "Systemskizzen.h"
 #include "Zeitschrittskizze.h"
 
@@ -96,13 +95,6 @@ constexpr double kUebersichtSkala = 0.75;
 void systeme(QPainter& p) {
   malerbild(p, kUebersichtSkala,
             [](wind::Maler& m) { SystemuebersichtZeichnen(m, kUebersichtB, kUebersichtH); });
-}
-
-constexpr int kSkizzeB = 150, kSkizzeH = 170;
-constexpr double kSkizzeSkala = 0.6;
-
-void system(QPainter& p, int typ) {
-  malerbild(p, kSkizzeSkala, [typ](wind::Maler& m) { SystemskizzeZeichnen(m, typ, kSkizzeB, kSkizzeH); });
 }
 
 // ---- Load shapes -------------------------------------------------------------------------
@@ -294,9 +286,6 @@ wind::Skizzen HilfeSkizzen() {
   wind::Skizzen alle;
   alle[QStringLiteral("systeme")] = {QSizeF(kUebersichtB * kUebersichtSkala, kUebersichtH * kUebersichtSkala),
                                      systeme};
-  for (int typ = 1; typ <= kAnzahlSysteme; ++typ)
-    alle[QStringLiteral("system%1").arg(typ)] = {QSizeF(kSkizzeB * kSkizzeSkala, kSkizzeH * kSkizzeSkala),
-                                                 [typ](QPainter& p) { system(p, typ); }};
   alle[QStringLiteral("lastformen")] = {QSizeF(5.0 * (kFormB + kFormAbstand), kFormH), lastformen};
   alle[QStringLiteral("zeitschritt")] = {QSizeF(kZeitschrittB * 0.9, kZeitschrittH * 0.9), zeitschritt};
   alle[QStringLiteral("daempfermodell")] = {QSizeF(kModellB, kModellH), modell};
