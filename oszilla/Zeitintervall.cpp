@@ -57,6 +57,7 @@ TFormZeitintervall::TFormZeitintervall(oszilla::Eingabemodell& modell, QWidget* 
   MemoHinweis->setGeometry(16, 144, 552, 196);
   BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
   BtnOK->setGeometry(492, 368, 100, 32);
+  BtnOK->setIcon(wind::Symbol(QStringLiteral(":/oszilla/ok.svg")));
   connect(EditDeltaT, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
   connect(BtnOK, &QPushButton::clicked, this, &TFormZeitintervall::BtnOKClick);
 }
