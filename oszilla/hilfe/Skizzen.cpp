@@ -104,7 +104,7 @@ constexpr double kFormB = 84.0, kFormH = 62.0, kFormAbstand = 8.0;
 // The five shapes of a load piece between T1 and T2, each in a small panel of its own.
 void lastformen(QPainter& p) {
   const QString titel[] = {QStringLiteral("1 konstant"), QStringLiteral("2 Dreieck"), QStringLiteral("3 Halbsinus"),
-                           QStringLiteral("4 Sinus, Periode T"), QStringLiteral("5 linear P → P₂")};
+                           QStringLiteral("4 Sinus, Periode T"), QStringLiteral("5 Rampe P → P₂")};
   for (int i = 0; i < 5; ++i) {
     const double x0 = i * (kFormB + kFormAbstand) + 6.0, yAchse = 38.0, t1 = x0 + 10.0, t2 = x0 + kFormB - 14.0;
     const double hoch = 22.0;

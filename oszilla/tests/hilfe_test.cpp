@@ -68,7 +68,7 @@ TEST(Hilfe, SkizzenStehenVorIhrerUnterschrift) {
     const char* unterschrift;
     const char* beschriftung;
   } bilder[] = {{"Bild 1: Die sechs Systeme", "M2"},
-                {"Bild 2: Die fünf Lastformen", "5 linear P → P₂"},
+                {"Bild 2: Die fünf Lastformen", "5 Rampe P → P₂"},
                 {"Bild 3: Lastverlauf", "Δt"},
                 {"Bild 4: Hauptsystem", "y + z"},
                 {"Bild 5: Vergrößerungsfunktion", "mit äquival. log. Dämpfungsdekrement"}};
