@@ -37,7 +37,7 @@ void pfeilspitze(Maler& m, Punkt spitze, int richtung, int g) {
 }  // namespace
 
 void ZeitschrittskizzeZeichnen(Maler& m, int breite, int hoehe) {
-  if (breite < 120 || hoehe < 60) return;
+  if (breite < 160 || hoehe < 80) return;
   m.Schriftgroesse(8);
   const int zeile = m.Texthoehe("Δt");
   const int g = std::max(3, hoehe / 40);  // arrow head half width

@@ -9,7 +9,7 @@ namespace oszilla {
 // Number of samples the picture shows.
 inline constexpr int kZeitschrittProben = 13;
 
-// Draws the picture on a canvas breite × hoehe px (at least 120 × 60; a smaller canvas stays
+// Draws the picture on a canvas breite × hoehe px (at least 160 × 80; a smaller canvas stays
 // empty).
 void ZeitschrittskizzeZeichnen(wind::Maler& m, int breite, int hoehe);
 
