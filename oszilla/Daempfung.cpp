@@ -109,6 +109,7 @@ TFormDaempfung::TFormDaempfung(oszilla::Eingabemodell& modell, QWidget* hauptfen
   LabelSumme->setGeometry(12, 580, 300, 24);
   BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
   BtnOK->setGeometry(452, 576, 100, 32);
+  BtnOK->setIcon(wind::Symbol(QStringLiteral(":/oszilla/ok.svg")));
   BtnOK->setToolTip(QStringLiteral("zurück zum Hauptformular"));
   connect(BtnOK, &QPushButton::clicked, this, &TFormDaempfung::BtnOKClick);
   Neuberechnen();

@@ -54,6 +54,7 @@ TFormSystemwahl::TFormSystemwahl(oszilla::Eingabemodell& modell, QWidget* hauptf
   FormActivate();
   BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
   BtnOK->setGeometry(532, 358, 100, 32);
+  BtnOK->setIcon(wind::Symbol(QStringLiteral(":/oszilla/ok.svg")));
   BtnOK->setToolTip(QStringLiteral("zurück zum Hauotformular"));
   connect(BtnOK, &QPushButton::clicked, this, &TFormSystemwahl::BtnOKClick);
 }

@@ -256,12 +256,14 @@ void TFormUserinterface::seiteSystemAnlegen(QWidget* seite) {
   BtnDaempfung = benannt(new QPushButton(QStringLiteral("ändern"), g), "BtnDaempfung");
   BtnDaempfung->setGeometry(198, 219, 90, 30);
   BtnDaempfung->setToolTip(QStringLiteral("Dämpfung ändern"));
+  BtnDaempfung->setIcon(wind::Symbol(QStringLiteral(":/oszilla/aendern.svg")));
 
   GroupSystemskizze = benannt(new QGroupBox(QStringLiteral("Systemskizze"), seite), "GroupSystemskizze");
   GroupSystemskizze->setGeometry(8, 274, 300, 306);
   ImageSystem = benannt(new QLabel(GroupSystemskizze), "ImageSystem");
   ImageSystem->setGeometry(12, 22, 276, 232);
   BtnSystem = benannt(new QPushButton(QStringLiteral("System wählen…"), GroupSystemskizze), "BtnSystem");
+  BtnSystem->setIcon(wind::Symbol(QStringLiteral(":/oszilla/system.svg")));
   BtnSystem->setGeometry(12, 264, 276, 32);
 
   // Mode shapes: tick boxes and mode number, the table of values and the chart.
@@ -333,6 +335,7 @@ void TFormUserinterface::seiteSystemAnlegen(QWidget* seite) {
     auto* k = benannt(new QPushButton(QStringLiteral("übernehmen"), r), name);
     k->setGeometry(x, 132, 120, 28);
     k->setToolTip(QStringLiteral("Werte in den Einmassenschwinger übernehmen"));
+    k->setIcon(wind::Symbol(QStringLiteral(":/oszilla/uebernehmen.svg")));
     return k;
   };
   BtnUebernehmen1 = uebernehmen("BtnUebernehmen1", 170);
@@ -379,10 +382,13 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
     w->hide();
   BtnHinzufuegen = benannt(new QPushButton(QStringLiteral("hinzufügen"), g), "BtnHinzufuegen");
   BtnHinzufuegen->setGeometry(170, 160, 150, 30);
+  BtnHinzufuegen->setIcon(wind::Symbol(QStringLiteral(":/oszilla/hinzufuegen.svg")));
   BtnLoeschen = benannt(new QPushButton(QStringLiteral("Belastung löschen"), g), "BtnLoeschen");
   BtnLoeschen->setGeometry(16, 214, 150, 30);
+  BtnLoeschen->setIcon(wind::Symbol(QStringLiteral(":/oszilla/loeschen.svg")));
   BtnEinlesen = benannt(new QPushButton(QStringLiteral("Belastung einlesen"), g), "BtnEinlesen");
   BtnEinlesen->setGeometry(16, 252, 150, 30);
+  BtnEinlesen->setIcon(wind::Symbol(QStringLiteral(":/oszilla/einlesen.svg")));
   BtnEinlesen->setToolTip(QStringLiteral("aktuelle Belastung wird gelöscht!"));
   // Its answer in a project file is the load file, relative to the project file.
   BtnEinlesen->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDatei));
@@ -404,6 +410,7 @@ void TFormUserinterface::seiteBelastungAnlegen(QWidget* seite) {
   LabelDeltaT->setGeometry(16, 62, 190, 22);
   BtnZeitintervall = benannt(new QPushButton(QStringLiteral("ändern"), h), "BtnZeitintervall");
   BtnZeitintervall->setGeometry(208, 58, 100, 30);
+  BtnZeitintervall->setIcon(wind::Symbol(QStringLiteral(":/oszilla/aendern.svg")));
 
   GroupBelastung = benannt(new QGroupBox(QStringLiteral("aktuelle Belastung"), seite), "GroupBelastung");
   GroupBelastung->setGeometry(346, 6, 650, 574);
@@ -437,11 +444,13 @@ void TFormUserinterface::seiteErgebnisseAnlegen(QWidget* seite) {
 
   BtnBerechnen = benannt(new QPushButton(QStringLiteral("BERECHNEN"), seite), "BtnBerechnen");
   BtnBerechnen->setGeometry(8, 304, 300, 40);
+  BtnBerechnen->setIcon(wind::Symbol(QStringLiteral(":/oszilla/berechnen.svg")));
   QFont fett = BtnBerechnen->font();
   fett.setBold(true);
   BtnBerechnen->setFont(fett);
   BtnAchtung = benannt(new QPushButton(QStringLiteral("Achtung !"), seite), "BtnAchtung");
   BtnAchtung->setGeometry(8, 352, 300, 32);
+  BtnAchtung->setIcon(wind::Standardsymbol(QStyle::SP_MessageBoxWarning));
   BtnAchtung->hide();
 
   GroupErgebnisse = benannt(new QGroupBox(QStringLiteral("Ergebnisse Einmassenschwinger"), seite), "GroupErgebnisse");

@@ -1,13 +1,17 @@
 #include "Zeitintervall.h"
 
 #include "Meldungen.h"
+#include "QtMaler.h"
 #include "Steuerelemente.h"
 #include "Zahlentext.h"
+#include "Zeitschrittskizze.h"
 #include "Zeitverlauf.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -32,16 +36,28 @@ const char* const kHinweis =
 
 TFormZeitintervall::TFormZeitintervall(oszilla::Eingabemodell& modell, QWidget* hauptfenster)
     : Nebenfenster(hauptfenster, "TFormZeitintervall", QStringLiteral("Zeitintervall ändern")), m_(modell) {
-  setFixedSize(600, 330);
+  setFixedSize(600, 410);
   GroupZeitintervall = wind::benannt(new QGroupBox(QStringLiteral("Zeitintervall"), this), "GroupZeitintervall");
-  GroupZeitintervall->setGeometry(8, 6, 584, 272);
+  GroupZeitintervall->setGeometry(8, 6, 584, 352);
   wind::text(GroupZeitintervall, QStringLiteral("ΔT [s] ="), 16, 33);
   EditDeltaT = wind::feld(GroupZeitintervall, "EditDeltaT", QString(), 84, 30, 90);
+  // What the time step is: the load history as the samples the integration sees.
+  ImageZeitschritt = wind::benannt(new QLabel(GroupZeitintervall), "ImageZeitschritt");
+  ImageZeitschritt->setGeometry(196, 18, 372, 120);
+  QPixmap bild(ImageZeitschritt->size());
+  bild.fill(Qt::white);
+  {
+    QPainter p(&bild);
+    wind::QtMaler maler(p, palette());
+    oszilla::ZeitschrittskizzeZeichnen(maler, bild.width(), bild.height());
+  }
+  ImageZeitschritt->setPixmap(bild);
   MemoHinweis = wind::benannt(new QPlainTextEdit(QString::fromUtf8(kHinweis), GroupZeitintervall), "MemoHinweis");
   MemoHinweis->setReadOnly(true);
-  MemoHinweis->setGeometry(16, 64, 552, 196);
+  MemoHinweis->setGeometry(16, 144, 552, 196);
   BtnOK = wind::benannt(new QPushButton(QStringLiteral("OK"), this), "BtnOK");
-  BtnOK->setGeometry(492, 288, 100, 32);
+  BtnOK->setGeometry(492, 368, 100, 32);
+  BtnOK->setIcon(wind::Symbol(QStringLiteral(":/oszilla/ok.svg")));
   connect(EditDeltaT, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
   connect(BtnOK, &QPushButton::clicked, this, &TFormZeitintervall::BtnOKClick);
 }

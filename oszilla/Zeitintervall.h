@@ -5,6 +5,7 @@
 #include "Systeme.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,6 +32,7 @@ class TFormZeitintervall : public Nebenfenster {
   // Controls, named as in the designer.
   QGroupBox* GroupZeitintervall = nullptr;
   QLineEdit* EditDeltaT = nullptr;
+  QLabel* ImageZeitschritt = nullptr;  // a sampled load history with Δt marked
   QPlainTextEdit* MemoHinweis = nullptr;
   QPushButton* BtnOK = nullptr;
 
