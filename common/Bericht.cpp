@@ -102,7 +102,8 @@ QRectF inPunkten(const QRectF& mm, const QPointF& ursprung) {
 }
 
 QString mitParametern(const QString& text, const QHash<QString, QString>& parameter) {
-  static const QRegularExpression platzhalter(QStringLiteral("\\{([^{}]+)\\}"));
+  // "_{…}" is a subscript of the sheet layer, not a parameter.
+  static const QRegularExpression platzhalter(QStringLiteral("(?<!_)\\{([^{}]+)\\}"));
   QString ergebnis;
   qsizetype bis = 0;
   for (auto it = platzhalter.globalMatch(text); it.hasNext();) {

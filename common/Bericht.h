@@ -80,7 +80,8 @@ class Berichtsprojekt {
 
   void parameterSetzen(const QString& name, const QString& wert) { parameter_.insert(name, wert); }
   QString parameter(const QString& name) const { return parameter_.value(name); }
-  // `text` with every "{Name}" replaced by the parameter's value ("" when it is not set).
+  // `text` with every "{Name}" replaced by the parameter's value ("" when it is not set);
+  // "_{…}" stays, it marks a subscript.
   QString einsetzen(const QString& text) const;
 
   // The component `name` on the page "Bericht.Seite" (e.g. "Report1.Page1"), searched inside
