@@ -5,6 +5,8 @@
 #include "Meldungen.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -40,7 +42,11 @@ TFormMyPreview::TFormMyPreview(const wind::Blatt& bericht, QWidget* eltern)
   setObjectName(QStringLiteral("TFormMyPreview"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Druckvorschau"));
-  resize(1000, 760);
+  // Maximised; the screen's size as well, for a desktop without a window manager.
+  if (const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen())
+    setGeometry(schirm->availableGeometry());
+  else
+    resize(1000, 760);
   setWindowState(Qt::WindowMaximized);
 
   auto* haupt = new QVBoxLayout(this);
@@ -179,6 +185,11 @@ void TFormMyPreview::neuMalen() {
   const double dpr = devicePixelRatioF();
   QImage bild((papier * punkt * dpr).toSize(), QImage::Format_RGB32);
   bild.setDevicePixelRatio(dpr);
+  // The image claims the resolution at which it shows the paper at its size, so that charts
+  // are laid out for the paper and scaled, as on the printer, not for the small picture.
+  const int dpm = qRound(96.0 * zoom_ / 100.0 * dpr / 0.0254);
+  bild.setDotsPerMeterX(dpm);
+  bild.setDotsPerMeterY(dpm);
   bild.fill(Qt::white);
   {
     QPainter p(&bild);
