@@ -68,7 +68,7 @@ std::optional<Definitionsfehler> komponenteLesen(const QJsonObject& o, const QSt
   else if (a == QStringLiteral("links")) k.ausrichtung = Qt::AlignLeft;
   else return Definitionsfehler{ort, QStringLiteral("unbekannte Ausrichtung „%1“").arg(a)};
   if (k.art == Komponentenart::Memo) {
-    for (const QJsonValue& z : o.value(QStringLiteral("zeilen")).toArray()) k.zeilen << z.toString();
+    for (const auto& z : o.value(QStringLiteral("zeilen")).toArray()) k.zeilen << z.toString();
   }
   if (k.art == Komponentenart::Abschnitt) return komponentenLesen(o.value(QStringLiteral("komponenten")), ort, k.teile);
   return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<Definitionsfehler> komponenteLesen(const QJsonObject& o, const QSt
 std::optional<Definitionsfehler> komponentenLesen(const QJsonValue& wert, const QString& wo,
                                                   std::vector<Berichtkomponente>& ziel) {
   if (!wert.isArray()) return Definitionsfehler{wo, QStringLiteral("„komponenten“ fehlt")};
-  for (const QJsonValue& v : wert.toArray()) {
+  for (const auto& v : wert.toArray()) {
     if (!v.isObject()) return Definitionsfehler{wo, QStringLiteral("eine Komponente ist kein Objekt")};
     Berichtkomponente k;
     if (auto f = komponenteLesen(v.toObject(), wo, k)) return f;
@@ -235,7 +235,7 @@ std::optional<QString> Berichtsprojekt::lesen(const QByteArray& json, const QStr
   } else if (!doc.isObject() || !doc.object().value(QStringLiteral("berichte")).isArray()) {
     f = Definitionsfehler{QString(), QStringLiteral("„berichte“ fehlt")};
   } else {
-    for (const QJsonValue& bv : doc.object().value(QStringLiteral("berichte")).toArray()) {
+    for (const auto& bv : doc.object().value(QStringLiteral("berichte")).toArray()) {
       const QJsonObject b = bv.toObject();
       Berichtsvorlage v;
       v.name = b.value(QStringLiteral("name")).toString();
@@ -244,8 +244,8 @@ std::optional<QString> Berichtsprojekt::lesen(const QByteArray& json, const QStr
         break;
       }
       v.titel = b.value(QStringLiteral("titel")).toString();
-      for (const QJsonValue& z : b.value(QStringLiteral("kopfzeilen")).toArray()) v.kopfzeilen << z.toString();
-      for (const QJsonValue& sv : b.value(QStringLiteral("seiten")).toArray()) {
+      for (const auto& z : b.value(QStringLiteral("kopfzeilen")).toArray()) v.kopfzeilen << z.toString();
+      for (const auto& sv : b.value(QStringLiteral("seiten")).toArray()) {
         const QJsonObject s = sv.toObject();
         Berichtseite seite;
         seite.name = s.value(QStringLiteral("name")).toString();

@@ -54,7 +54,7 @@ QString zellentext(const QTableWidget* t, int zeile, int spalte) {
 // A drawing of the suite's painter interface on a canvas of breite × hoehe pixels, scaled into
 // the frame with its proportions kept and centred.
 template <class Zeichnen>
-wind::Blattzeichnung skizze(int breite, int hoehe, QPalette palette, Zeichnen zeichnen) {
+wind::Blattzeichnung skizze(int breite, int hoehe, const QPalette& palette, Zeichnen zeichnen) {
   return [breite, hoehe, palette, zeichnen](QPainter& p, const QRectF& r) {
     const double mass = std::min(r.width() / breite, r.height() / hoehe);
     p.translate(r.center().x() - breite * mass / 2, r.center().y() - hoehe * mass / 2);
