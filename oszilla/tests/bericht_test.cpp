@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -173,6 +174,23 @@ class BerichtTest : public QObject {
     QVERIFY2(text.contains(werte.join(QLatin1Char(' '))), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("999")));
     QVERIFY(text.contains(QStringLiteral("Posi. 12")));
+  }
+
+  // Numbers formatted for the report take the user's decimal separator and no group
+  // separator; the shown texts of the fields stay as they are.
+  void dezimaltrennzeichen() {
+    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto bericht = oszilla::BerichtErstellen(*f, QStringLiteral("1"), QStringLiteral(OSZILLA_BERICHT));
+    QLocale::setDefault(vorher);
+    QVERIFY(std::holds_alternative<wind::Blatt>(bericht));
+    const QString pdf = pfad(QStringLiteral("deutsch.pdf"));
+    QVERIFY(!std::get<wind::Blatt>(bericht).alsPdf(pdf));
+    const QString s1 = seitentext(pdf, 1), s2 = seitentext(pdf, 2);
+    for (const char* t : {"5,00 [m]", "52857,00 [kNm²]", "117,00 [kg/m]", "0,000 [-]", "15.04"})
+      QVERIFY2(s1.contains(QString::fromUtf8(t)), t);
+    QVERIFY2(s2.contains(QStringLiteral("0,0001 s")), qPrintable(s2));
   }
 
   // The engine's own errors: a missing definition names the file, a missing component names
