@@ -1,5 +1,6 @@
 #include "Userinterface.h"
 
+#include "Daempferskizze.h"
 #include "Daempfung.h"
 #include "Daempfungskatalog.h"
 #include "Diagramm.h"
@@ -490,7 +491,9 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   GroupVarianten = benannt(new QGroupBox(QStringLiteral("Varianten Schwingungsdämpfer"), seite), "GroupVarianten");
   GroupVarianten->setGeometry(316, 6, 680, 300);
   StringGridVarianten = raster(GroupVarianten, "StringGridVarianten", 13, 7);
-  StringGridVarianten->setGeometry(36, 22, 636, 266);
+  StringGridVarianten->setGeometry(32, 22, 642, 266);
+  // The numbers keep their layout w.d; a narrow column cuts leading blanks, never digits.
+  StringGridVarianten->setTextElideMode(Qt::ElideNone);
   const char* koepfe[7][2] = {{"Verhältnis", "[---]"},          {"Masse", "m     [kg]"},
                               {"Feder", "k     [N/m]"},         {"Dämpfer", "D     [Ns/m]"},
                               {"1.Eigenfreq.", "[Hz]"},         {"2.Eigenfreq.", "[Hz]"},
@@ -498,11 +501,13 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   for (int s = 0; s < 7; ++s) {
     zelle(StringGridVarianten, 0, s, QString::fromUtf8(koepfe[s][0]), true);
     zelle(StringGridVarianten, 1, s, QString::fromUtf8(koepfe[s][1]), true);
-    StringGridVarianten->setColumnWidth(s, s == 6 ? 150 : 80);
+    static constexpr int kBreite[7] = {70, 70, 74, 82, 80, 80, 150};
+    StringGridVarianten->setColumnWidth(s, kBreite[s]);
   }
   for (int r = 0; r < 11; ++r) {
     const QByteArray name = "RB_Variante" + QByteArray::number(r);
-    RB_Variante[r] = wind::option(GroupVarianten, name.constData(), QString(), 14, 22 + 20 * (r + 2), 20);
+    RB_Variante[static_cast<std::size_t>(r)] =
+        wind::option(GroupVarianten, name.constData(), QString(), 10, 23 + 20 * (r + 2), 20);
   }
   RB_Variante[0]->setChecked(true);
 
@@ -517,10 +522,18 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
   CheckBoxV0 = benannt(new QCheckBox(QStringLiteral("ohne Dämpfung"), v), "CheckBoxV0");
   CheckBoxV0->setGeometry(12, 110, 280, 22);
   CheckBoxV0->setChecked(true);
+  // Each tick box with the colour of its curve.
+  farbfelder_ = {wind::farbfeld(v, nullptr, Qt::blue, 272, 62), wind::farbfeld(v, nullptr, Qt::red, 272, 88),
+                 wind::farbfeld(v, nullptr, Qt::darkGreen, 272, 114)};
   ComboBoxVergroesserung = benannt(new QComboBox(v), "ComboBoxVergroesserung");
   ComboBoxVergroesserung->addItems({QStringLiteral("y / y.stat"), QStringLiteral("z / y.stat")});
   ComboBoxVergroesserung->setGeometry(12, 24, 160, 24);
-  RChart6 = diagramm(v, "RChart6", QRect(300, 18, 680, 242), QStringLiteral("η"), QStringLiteral("V"));
+  RChart6 = diagramm(v, "RChart6", QRect(300, 18, 680, 242), QStringLiteral("η = Erregerfrequenz / Eigenfrequenz"),
+                     QStringLiteral("bezogene Schwingamplitude y/y.stat"));
+  RChart6->setToolTip(QStringLiteral("Doppelklick für Vollansicht"));
+  ImageDaempfer = benannt(new QLabel(v), "ImageDaempfer");
+  ImageDaempfer->setGeometry(12, 138, 280, 124);
+  daempferskizzeZeichnen();
 }
 
 void TFormUserinterface::verbinden() {
@@ -570,6 +583,16 @@ void TFormUserinterface::verbinden() {
   connect(BtnBerechnen, &QPushButton::clicked, this, &TFormUserinterface::BtnBerechnenClick);
   connect(BtnAchtung, &QPushButton::clicked, this, &TFormUserinterface::BtnAchtungClick);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormUserinterface::ComboBox1Change);
+
+  // "Dämpfer".
+  for (QLineEdit* f : {Edit4, Edit7}) connect(f, &QLineEdit::textChanged, this, &TFormUserinterface::GrenzenChange);
+  for (QRadioButton* r : RB_Variante) connect(r, &QRadioButton::clicked, this, &TFormUserinterface::VergroesserungZeichnen);
+  for (QCheckBox* c : {CheckBoxVy, CheckBoxVeq, CheckBoxV0})
+    connect(c, &QCheckBox::clicked, this, &TFormUserinterface::VergroesserungZeichnen);
+  connect(ComboBoxVergroesserung, &QComboBox::currentIndexChanged, this, &TFormUserinterface::VergroesserungZeichnen);
+  RChart6->setInteraction(QCP::iRangeZoom);
+  RChart6->setSelectionRectMode(QCP::srmZoom);
+  connect(RChart6, &QCustomPlot::mouseDoubleClick, this, &TFormUserinterface::RChart6Doppelklick);
   // Double clicks fit the ranges again; the spectra start at 0 Hz.
   for (QCustomPlot* p : {RChart2, RChart3, RChart4, RChart5}) {
     const bool spektrum = p == RChart3 || p == RChart5;
@@ -598,6 +621,10 @@ void TFormUserinterface::FormCreate() {
   for (int z = 1; z <= 11; ++z)
     for (int s = 1; s <= 3; ++s) zelle(t, z, s, QString());
   LabelDeltaT->setText(QStringLiteral("ΔT [s] = ") + fmt(m_.DeltaT, 8, 5));
+  // The absorber table and chart of the defaults, as the page and the report show them before
+  // the page is visited (showing it computes them again).
+  VariantenBerechnen();
+  VergroesserungZeichnen();
   PageControl1->setCurrentIndex(kSystem);
 }
 
@@ -620,7 +647,7 @@ void TFormUserinterface::seiteGezeigt(int index) {
       SeiteErgebnisseAktualisieren();
       break;
     default:
-      // The refresh of "Dämpfer" computes what that page shows.
+      SeiteDaempferAktualisieren();
       break;
   }
 }
@@ -678,6 +705,17 @@ void TFormUserinterface::systemskizzeZeichnen() {
     oszilla::SystemskizzeZeichnen(maler, m_.Systemtyp, bild.width(), bild.height());
   }
   ImageSystem->setPixmap(bild);
+}
+
+void TFormUserinterface::daempferskizzeZeichnen() {
+  QPixmap bild(ImageDaempfer->size());
+  bild.fill(Qt::white);
+  {
+    QPainter p(&bild);
+    wind::QtMaler maler(p, palette());
+    oszilla::DaempferskizzeZeichnen(maler, bild.width(), bild.height());
+  }
+  ImageDaempfer->setPixmap(bild);
 }
 
 void TFormUserinterface::DaempfungZeigen() {
@@ -1174,6 +1212,103 @@ void TFormUserinterface::AntwortspektrumZeichnen() {
   spektrumSetzen(*RChart5, spektrumAntwort_, ComboBox1->currentIndex() == 0 ? 1000.0 : 1.0);
 }
 
+// ---- "Dämpfer" -----------------------------------------------------------------------------
+
+void TFormUserinterface::SeiteDaempferAktualisieren() {
+  ComboBoxVergroesserung->setToolTip(QStringLiteral(
+      "bezogene Schwingamplitude y/y.stat\n       oder\nbezogene Relativamplitude z/y.stat"));
+  EditDaempferM->setText(fmt(m_.EMS_Masse, 10, 2));
+  EditDaempferK->setText(fmt(m_.EMS_Steifigkeit / 1000.0L, 10, 2));
+  EditDaempferF->setText(fmt(m_.EMS_Eigenfrequenz, 10, 2));
+  StringGridVarianten->setColumnWidth(6, 183);
+  VariantenBerechnen();
+  VergroesserungZeichnen();
+}
+
+void TFormUserinterface::GrenzenChange() {
+  const std::optional<double> unten = zahlIn(Edit4), oben = zahlIn(Edit7);
+  const bool gueltig = oszilla::GrenzenGueltig(unten, oben);
+  GroupVergroesserung->setVisible(gueltig);
+  GroupVarianten->setVisible(gueltig);
+  if (!gueltig) return;
+  m_.Massenverhaeltnis_unten = *unten;
+  m_.Massenverhaeltnis_oben = *oben;
+  grenzenTexte_ = {Edit4->text(), Edit7->text()};
+  VariantenBerechnen();
+  VergroesserungZeichnen();
+}
+
+void TFormUserinterface::VariantenBerechnen() {
+  varianten_ = oszilla::Daempfervarianten(m_.EMS_Masse, m_.EMS_Steifigkeit, m_.EMS_Eigenfrequenz,
+                                          m_.Massenverhaeltnis_unten, m_.Massenverhaeltnis_oben);
+  skalaY_ = 0;
+  skalaZ_ = 0;
+  for (std::size_t r = 0; r < varianten_.size(); ++r) {
+    const oszilla::Daempfervariante& v = varianten_[r];
+    const int z = static_cast<int>(r) + 2;
+    const std::pair<long double, std::array<int, 2>> spalten[7] = {
+        {v.mu, {13, 3}}, {v.mD, {13, 1}}, {v.kD, {13, 1}}, {v.cD, {13, 1}},
+        {v.f1, {13, 2}}, {v.f2, {13, 2}}, {v.delta_eq, {19, 3}}};
+    for (int s = 0; s < 7; ++s) {
+      const auto& [wert, layout] = spalten[s];
+      zelle(StringGridVarianten, z, s, fmt(wert, layout[0], layout[1]));
+      StringGridVarianten->item(z, s)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const oszilla::Vergroesserungsmaxima max = oszilla::VergroesserungMaxima(v);
+    skalaY_ = std::max(skalaY_, max.y);
+    skalaZ_ = std::max(skalaZ_, max.z);
+  }
+}
+
+void TFormUserinterface::VergroesserungZeichnen() {
+  for (std::size_t r = 0; r < RB_Variante.size(); ++r)
+    if (RB_Variante[r]->isChecked()) m_.Daempfervariante = static_cast<int>(r);
+  const oszilla::Daempfervariante& v = varianten_[static_cast<std::size_t>(std::clamp(m_.Daempfervariante, 0, 10))];
+  const bool relativ = ComboBoxVergroesserung->currentIndex() == 1;
+  // The tick boxes keep their state while hidden.
+  for (QCheckBox* c : {CheckBoxVy, CheckBoxVeq, CheckBoxV0}) c->setVisible(!relativ);
+  for (QLabel* l : farbfelder_) l->setVisible(!relativ);
+
+  const std::vector<long double> eta = oszilla::Frequenzverhaeltnisse();
+  QVector<double> x(static_cast<qsizetype>(eta.size())), y(x.size());
+  std::transform(eta.begin(), eta.end(), x.begin(), [](long double e) { return static_cast<double>(e); });
+  // One curve over all frequency ratios. The undamped curve reaches ~10¹⁸ beside η = 1; the
+  // chart's painter loses a line whose point lies that far outside, so points are drawn at
+  // most at kHoechsterPunkt, far beyond any view of a magnification.
+  constexpr double kHoechsterPunkt = 1e9;
+  auto kurve = [&](const QString& name, const QColor& farbe, auto wert) {
+    for (qsizetype i = 0; i < x.size(); ++i) {
+      const double w = static_cast<double>(wert(eta[static_cast<std::size_t>(i)]));
+      y[i] = std::isfinite(w) ? std::min(w, kHoechsterPunkt) : kHoechsterPunkt;
+    }
+    wind::KurveHinzufuegen(*RChart6, name, x, y, farbe);
+  };
+  RChart6->clearPlottables();
+  if (relativ) {
+    RChart6->yAxis->setLabel(QStringLiteral("bezogene Relativamplitude z/y.stat"));
+    kurve(QStringLiteral("z / y.stat"), Qt::blue, [&](long double e) { return oszilla::V_z(e, v.mu, v.kappa, v.zeta); });
+  } else {
+    RChart6->yAxis->setLabel(QStringLiteral("bezogene Schwingamplitude y/y.stat"));
+    if (CheckBoxVy->isChecked())
+      kurve(CheckBoxVy->text(), Qt::blue, [&](long double e) { return oszilla::V_y(e, v.mu, v.kappa, v.zeta); });
+    if (CheckBoxVeq->isChecked())
+      kurve(CheckBoxVeq->text(), Qt::red, [&](long double e) { return oszilla::V_eq(e, v.delta_eq); });
+    if (CheckBoxV0->isChecked())
+      kurve(CheckBoxV0->text(), Qt::darkGreen, [&](long double e) { return oszilla::V_0(e); });
+  }
+  RChart6Doppelklick();
+}
+
+// The full view: η from 0 to 2.5, the amplitude from 0 to a margin above the largest peak of
+// all eleven variants.
+void TFormUserinterface::RChart6Doppelklick() {
+  const bool relativ = ComboBoxVergroesserung->currentIndex() == 1;
+  const double oben = static_cast<double>(relativ ? 1.2L * skalaZ_ : 1.6L * skalaY_);
+  RChart6->xAxis->setRange(0.0, 2.5);
+  RChart6->yAxis->setRange(0.0, std::isfinite(oben) && oben > 0 ? oben : 1.0);
+  RChart6->replot();
+}
+
 namespace {
 
 QJsonArray feld3(const auto& werte) {
@@ -1212,6 +1347,22 @@ QJsonObject TFormUserinterface::Ergebnisse() const {
   e[QStringLiteral("EMS_Steifigkeit")] = zahl(m_.EMS_Steifigkeit);
   e[QStringLiteral("EMS_Eigenfrequenz")] = zahl(m_.EMS_Eigenfrequenz);
   e[QStringLiteral("Anfangsbedingungen")] = feld3(m_.Anfangsbedingungen);
+
+  // The absorber variants of the model in SI units and the peaks of the chosen variant's curves.
+  const auto daempfer = oszilla::Daempfervarianten(m_.EMS_Masse, m_.EMS_Steifigkeit, m_.EMS_Eigenfrequenz,
+                                                   m_.Massenverhaeltnis_unten, m_.Massenverhaeltnis_oben);
+  QJsonArray varianten;
+  for (const oszilla::Daempfervariante& v : daempfer)
+    varianten.append(QJsonObject{{QStringLiteral("mu"), zahl(v.mu)},      {QStringLiteral("mD"), zahl(v.mD)},
+                                 {QStringLiteral("kappa"), zahl(v.kappa)}, {QStringLiteral("fD"), zahl(v.fD)},
+                                 {QStringLiteral("kD"), zahl(v.kD)},      {QStringLiteral("zeta"), zahl(v.zeta)},
+                                 {QStringLiteral("cD"), zahl(v.cD)},      {QStringLiteral("f1"), zahl(v.f1)},
+                                 {QStringLiteral("f2"), zahl(v.f2)},      {QStringLiteral("delta_eq"), zahl(v.delta_eq)}});
+  e[QStringLiteral("Daempfervarianten")] = varianten;
+  const oszilla::Vergroesserungsmaxima max =
+      oszilla::VergroesserungMaxima(daempfer[static_cast<std::size_t>(std::clamp(m_.Daempfervariante, 0, 10))]);
+  e[QStringLiteral("Vergroesserung_max_y")] = zahl(max.y);
+  e[QStringLiteral("Vergroesserung_max_z")] = zahl(max.z);
 
   // Load history and response, in N, s, m, m/s, m/s².
   const bool alle = wind::AlleFelderAusgeben();
@@ -1339,9 +1490,9 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
 
   // The fields of the other pages as typed; the quantity while the results are still shown.
   BelastungsschritteAnhaengen(s);
-  for (const QComboBox* liste : {ComboBox1, ComboBoxVergroesserung})
-    if (liste->currentIndex() != 0) schritt(liste->objectName(), liste->currentText());
-  const Eingabe andere[] = {{Edit12, "0"}, {Edit13, "0"}, {Edit14, "0"}, {Edit4, "0.04"}, {Edit7, "0.08"}};
+  if (ComboBox1->currentIndex() != 0) schritt(ComboBox1->objectName(), ComboBox1->currentText());
+  DaempferschritteAnhaengen(s);
+  const Eingabe andere[] = {{Edit12, "0"}, {Edit13, "0"}, {Edit14, "0"}};
   // Typing an initial condition or handing a mode to the oscillator hides the results.
   bool ergebnisseVerborgen = false;
   for (const Eingabe& e : andere)
@@ -1349,11 +1500,6 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
       schritt(e.feld->objectName(), e.feld->text());
       ergebnisseVerborgen |= e.feld == Edit12 || e.feld == Edit13 || e.feld == Edit14;
     }
-  for (std::size_t i = 1; i < RB_Variante.size(); ++i)
-    if (RB_Variante[i]->isChecked()) schritt(RB_Variante[i]->objectName(), true);
-  const std::pair<const QCheckBox*, bool> haken[] = {{CheckBoxVy, true}, {CheckBoxVeq, false}, {CheckBoxV0, true}};
-  for (const auto& [box, start] : haken)
-    if (box->isChecked() != start) schritt(box->objectName(), box->isChecked());
 
   // A mode handed to the oscillator: clicked again when the oscillator still holds its values.
   const QLineEdit* f[3] = {EditF1, EditF2, EditFN};
@@ -1381,6 +1527,47 @@ QList<wind::Schritt> TFormUserinterface::Projektschritte() const {
   }
   SchwingerschritteAnhaengen(s, vorher, ergebnisseVerborgen);
   return s;
+}
+
+// The "Dämpfer" page: tick boxes, variant and list while the groups still show from start-up,
+// then the bounds. When the bounds are invalid now, the last valid pair (the model's bounds) is
+// typed first; then the invalid entry is reached without a valid pair between: the other field
+// is cleared to "0" first and, for plain decimal numbers, no prefix of the last text typed
+// gives a valid pair either.
+void TFormUserinterface::DaempferschritteAnhaengen(QList<wind::Schritt>& s) const {
+  const std::pair<const QCheckBox*, bool> haken[] = {{CheckBoxVy, true}, {CheckBoxVeq, false}, {CheckBoxV0, true}};
+  for (const auto& [box, start] : haken)
+    if (box->isChecked() != start) s.append({box->objectName(), box->isChecked()});
+  for (std::size_t i = 1; i < RB_Variante.size(); ++i)
+    if (RB_Variante[i]->isChecked()) s.append({RB_Variante[i]->objectName(), true});
+  if (ComboBoxVergroesserung->currentIndex() != 0)
+    s.append({ComboBoxVergroesserung->objectName(), ComboBoxVergroesserung->currentText()});
+
+  QString texte[2] = {QStringLiteral("0.04"), QStringLiteral("0.08")};
+  QLineEdit* const felder[2] = {Edit4, Edit7};
+  auto tippe = [&](int i, const QString& t) {
+    if (t == texte[i]) return;
+    s.append({felder[i]->objectName(), t});
+    texte[i] = t;
+  };
+  const QString jetzt[2] = {Edit4->text(), Edit7->text()};
+  if (oszilla::GrenzenGueltig(zahlIn(Edit4), zahlIn(Edit7))) {
+    tippe(0, jetzt[0]);
+    tippe(1, jetzt[1]);
+    return;
+  }
+  tippe(0, grenzenTexte_[0]);
+  tippe(1, grenzenTexte_[1]);
+  const std::optional<double> unten = zahlIn(Edit4);
+  if (!unten || *unten <= 0) {
+    // The lower bound alone is invalid: typed first, every upper bound after it stays invalid.
+    tippe(0, jetzt[0]);
+    tippe(1, jetzt[1]);
+  } else {
+    if (jetzt[0] != texte[0] || jetzt[1] != texte[1]) tippe(1, QStringLiteral("0"));
+    tippe(0, jetzt[0]);
+    tippe(1, jetzt[1]);
+  }
 }
 
 // The load history's operations in order, each with the fields it read as they were then;

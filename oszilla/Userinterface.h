@@ -3,6 +3,7 @@
 // four pages "System", "Belastung", "Ergebnisse" and "Dämpfer", worked through from left to
 // right, with the tool panel below them.
 
+#include "Daempfer.h"
 #include "Projektdatei.h"
 #include "Spektrum.h"
 #include "Systeme.h"
@@ -101,6 +102,20 @@ class TFormUserinterface : public QWidget {
   };
   Herkunft EigenformNHerkunft() const { return herkunftN_; }
 
+  // "Dämpfer".
+  void SeiteDaempferAktualisieren();
+  // Edit4 and Edit7: valid bounds show the groups and recompute, invalid ones hide them.
+  void GrenzenChange();
+  // The eleven variants into the grid and the two chart scales.
+  void VariantenBerechnen();
+  // The magnification chart of the ticked variant (radio buttons, tick boxes and the list).
+  void VergroesserungZeichnen();
+  void RChart6Doppelklick();
+  const std::array<oszilla::Daempfervariante, 11>& daempfervarianten() const { return varianten_; }
+  // Largest V_y and V_z over all eleven variants (the chart scales).
+  long double skalaY() const { return skalaY_; }
+  long double skalaZ() const { return skalaZ_; }
+
   // Controls, named as in the designer.
   QTabWidget* PageControl1 = nullptr;
   // Tool panel.
@@ -162,6 +177,7 @@ class TFormUserinterface : public QWidget {
   QCheckBox *CheckBoxVy = nullptr, *CheckBoxVeq = nullptr, *CheckBoxV0 = nullptr;
   QComboBox* ComboBoxVergroesserung = nullptr;
   QCustomPlot* RChart6 = nullptr;
+  QLabel* ImageDaempfer = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
@@ -179,6 +195,7 @@ class TFormUserinterface : public QWidget {
   void ergebnisseZeigen(const oszilla::Generalisiert& g);
   void ergebnisseLeeren();
   void systemskizzeZeichnen();
+  void daempferskizzeZeichnen();
   void DaempfungZeigen();
   void BelastungsdateiAnzeigen();
   void tmaxAnwenden(bool enter, bool hinweisWar);
@@ -191,6 +208,7 @@ class TFormUserinterface : public QWidget {
   void AchtungPruefen();
   const std::vector<double>& antwort() const;
   void BelastungsschritteAnhaengen(QList<wind::Schritt>& s) const;
+  void DaempferschritteAnhaengen(QList<wind::Schritt>& s) const;
   // A field's text and the model value behind it.
   struct Feldstand {
     QString text;
@@ -215,6 +233,11 @@ class TFormUserinterface : public QWidget {
   oszilla::Spektrum spektrumBelastung_, spektrumAntwort_;
 
   oszilla::Eingabemodell m_;
+  std::array<oszilla::Daempfervariante, 11> varianten_{};
+  long double skalaY_ = 0, skalaZ_ = 0;
+  std::array<QLabel*, 3> farbfelder_{};  // the curve colours beside the tick boxes
+  // Edit4 and Edit7 as they were at the last valid pair of bounds (the model's bounds).
+  std::array<QString, 2> grenzenTexte_{QStringLiteral("0.04"), QStringLiteral("0.08")};
   Herkunft herkunftN_;
   bool eingabenGueltig_ = true;
   TFormSystemwahl* Systemwahl_ = nullptr;

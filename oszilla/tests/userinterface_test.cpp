@@ -7,6 +7,7 @@
 #include "Projektdatei.h"
 #include "Systemwahl.h"
 #include "Userinterface.h"
+#include "Zahlentext.h"
 #include "Zeitintervall.h"
 
 #include <QCheckBox>
@@ -601,6 +602,155 @@ class UserinterfaceTest : public QObject {
     QVERIFY(f->BtnAchtung->isHidden());
   }
 
+  // The absorber page with the defaults: property fields, the eleven variants in their layouts
+  // and the magnification chart of variant 0 with its scale over all variants.
+  void daempferseite() {
+    QVERIFY(!anwenden(R"([["PageControl1", "Dämpfer"]])"));
+    QCOMPARE(f->EditDaempferM->text(), QStringLiteral("     10.00"));
+    QCOMPARE(f->EditDaempferK->text(), QStringLiteral("     10.00"));
+    QCOMPARE(f->EditDaempferF->text(), QStringLiteral("      5.03"));
+    QCOMPARE(f->ComboBoxVergroesserung->toolTip(),
+             QStringLiteral("bezogene Schwingamplitude y/y.stat\n       oder\nbezogene Relativamplitude z/y.stat"));
+    QCOMPARE(f->StringGridVarianten->columnWidth(6), 183);
+    const QStringList zeile0 = {QStringLiteral("        0.040"), QStringLiteral("          0.4"),
+                                QStringLiteral("        369.8"), QStringLiteral("          2.8"),
+                                QStringLiteral("         4.47"), QStringLiteral("         5.45"),
+                                QStringLiteral("              0.440")};
+    for (int s = 0; s < 7; ++s) QCOMPARE(f->StringGridVarianten->item(2, s)->text(), zeile0[s]);
+    QCOMPARE(f->StringGridVarianten->item(12, 0)->text(), QStringLiteral("        0.080"));
+    QVERIFY(!f->ImageDaempfer->pixmap().isNull());
+    // Scale: the largest V_y of all variants (the smallest mass ratio has the highest peak).
+    const auto& v = f->daempfervarianten();
+    long double groesste = 0;
+    for (const auto& d : v) groesste = std::max(groesste, oszilla::VergroesserungMaxima(d).y);
+    QCOMPARE(static_cast<double>(f->skalaY()), static_cast<double>(groesste));
+    QCOMPARE(static_cast<double>(f->skalaY()), static_cast<double>(oszilla::VergroesserungMaxima(v[0]).y));
+    QCOMPARE(f->RChart6->yAxis->label(), QStringLiteral("bezogene Schwingamplitude y/y.stat"));
+    QCOMPARE(f->RChart6->xAxis->range().lower, 0.0);
+    QCOMPARE(f->RChart6->xAxis->range().upper, 2.5);
+    QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.6L * f->skalaY()));
+    // V_y blue and V_0 green are ticked; every point drawn is finite, V_0 is huge near η = 1
+    // and still drawn (a view of the chart shows green).
+    QCOMPARE(f->RChart6->graphCount(), 2);
+    QCOMPARE(f->RChart6->graph(0)->pen().color(), QColor(Qt::blue));
+    QCOMPARE(f->RChart6->graph(1)->pen().color(), QColor(Qt::darkGreen));
+    for (int g = 0; g < 2; ++g) {
+      QCOMPARE(f->RChart6->graph(g)->data()->size(), 251);
+      for (const QCPGraphData& d : *f->RChart6->graph(g)->data()) QVERIFY(std::isfinite(d.value));
+    }
+    bool gefunden = false;
+    QVERIFY(f->RChart6->graph(1)->getValueRange(gefunden).upper >= 1e9);
+    const QImage bild = f->RChart6->toPixmap(680, 242).toImage();
+    int gruen = 0;
+    for (int py = 0; py < bild.height(); ++py)
+      for (int px = 0; px < bild.width(); ++px) gruen += bild.pixelColor(px, py) == QColor(Qt::darkGreen) ? 1 : 0;
+    QVERIFY(gruen > 100);
+    QCOMPARE(f->RChart6->graph(0)->getValueRange(gefunden).upper, static_cast<double>(oszilla::VergroesserungMaxima(v[0]).y));
+    // The results of --calc: SI units, the chosen variant's peaks.
+    const QJsonObject e = f->Ergebnisse();
+    const QJsonArray varianten = e[QStringLiteral("Daempfervarianten")].toArray();
+    QCOMPARE(varianten.size(), 11);
+    QCOMPARE(varianten[0].toObject()[QStringLiteral("kD")].toDouble(), static_cast<double>(v[0].kD));
+    QCOMPARE(varianten[10].toObject()[QStringLiteral("mu")].toDouble(), 0.08);
+    QCOMPARE(e[QStringLiteral("Vergroesserung_max_y")].toDouble(), static_cast<double>(oszilla::VergroesserungMaxima(v[0]).y));
+    QCOMPARE(e[QStringLiteral("Vergroesserung_max_z")].toDouble(), static_cast<double>(oszilla::VergroesserungMaxima(v[0]).z));
+  }
+
+  // Invalid bounds hide the variants and the chart and keep the model's bounds; valid ones
+  // show and recompute them.
+  void daempferGrenzen_data() {
+    QTest::addColumn<QString>("unten");
+    QTest::addColumn<QString>("oben");
+    QTest::addColumn<bool>("gueltig");
+    QTest::newRow("gleich") << "0.05" << "0.05" << false;
+    QTest::newRow("vertauscht") << "0.08" << "0.04" << false;
+    QTest::newRow("null") << "0" << "0.08" << false;
+    QTest::newRow("negativ") << "-0.02" << "0.08" << false;
+    QTest::newRow("Text unten") << "abc" << "0.08" << false;
+    QTest::newRow("Text oben") << "0.04" << "x" << false;
+    QTest::newRow("leer") << "" << "0.08" << false;
+    QTest::newRow("gültig") << "0.01" << "0.1" << true;
+  }
+  void daempferGrenzen() {
+    QFETCH(QString, unten);
+    QFETCH(QString, oben);
+    QFETCH(bool, gueltig);
+    QVERIFY(!anwenden(R"([["PageControl1", "Dämpfer"]])"));
+    const QString schritte = QStringLiteral(R"([["Edit4", "%1"], ["Edit7", "%2"]])").arg(unten, oben);
+    QVERIFY(!anwenden(qPrintable(schritte)));
+    QCOMPARE(f->GroupVarianten->isHidden(), !gueltig);
+    QCOMPARE(f->GroupVergroesserung->isHidden(), !gueltig);
+    QVERIFY(nehmen().isEmpty());
+    if (!gueltig) {
+      // The model keeps the last valid pair met while typing; the table shows it.
+      const long double u = f->modell().Massenverhaeltnis_unten, o = f->modell().Massenverhaeltnis_oben;
+      QVERIFY(o > u && u > 0);
+      QCOMPARE(f->StringGridVarianten->item(2, 0)->text(),
+               QString::fromStdString(wind::Format(static_cast<double>(u), 13, 3)));
+      QCOMPARE(f->StringGridVarianten->item(12, 0)->text(),
+               QString::fromStdString(wind::Format(static_cast<double>(o), 13, 3)));
+      // Valid bounds show the groups again.
+      QVERIFY(!anwenden(R"([["Edit4", "0.03"], ["Edit7", "0.06"]])"));
+      QVERIFY(!f->GroupVarianten->isHidden() && !f->GroupVergroesserung->isHidden());
+      QCOMPARE(f->StringGridVarianten->item(2, 0)->text(), QStringLiteral("        0.030"));
+    } else {
+      QCOMPARE(f->StringGridVarianten->item(2, 0)->text(), QStringLiteral("        0.010"));
+      QCOMPARE(f->StringGridVarianten->item(12, 0)->text(), QStringLiteral("        0.100"));
+      QCOMPARE(f->StringGridVarianten->item(7, 0)->text(), QStringLiteral("        0.055"));
+    }
+  }
+
+  // "z / y.stat": one blue curve of V_z on its own scale, the tick boxes hidden; back on
+  // "y / y.stat" they show with the state they had. A double click shows the full range again.
+  void vergroesserungUmschalten() {
+    QVERIFY(!anwenden(R"([["PageControl1", "Dämpfer"], ["CheckBoxVeq", true], ["CheckBoxV0", false]])"));
+    QCOMPARE(f->RChart6->graphCount(), 2);
+    QCOMPARE(f->RChart6->graph(1)->pen().color(), QColor(Qt::red));
+    QVERIFY(!anwenden(R"([["ComboBoxVergroesserung", "z / y.stat"]])"));
+    QCOMPARE(f->RChart6->yAxis->label(), QStringLiteral("bezogene Relativamplitude z/y.stat"));
+    for (QCheckBox* c : {f->CheckBoxVy, f->CheckBoxVeq, f->CheckBoxV0}) QVERIFY(c->isHidden());
+    QCOMPARE(f->RChart6->graphCount(), 1);
+    QCOMPARE(f->RChart6->graph(0)->pen().color(), QColor(Qt::blue));
+    const auto& v = f->daempfervarianten();
+    bool gefunden = false;
+    QCOMPARE(f->RChart6->graph(0)->getValueRange(gefunden).upper, static_cast<double>(oszilla::VergroesserungMaxima(v[0]).z));
+    QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.2L * f->skalaZ()));
+    // Zoomed, then the double click resets both axes.
+    f->RChart6->xAxis->setRange(0.8, 1.2);
+    f->RChart6->yAxis->setRange(3, 4);
+    QTest::mouseDClick(f->RChart6, Qt::LeftButton, {}, f->RChart6->rect().center());
+    QCOMPARE(f->RChart6->xAxis->range().lower, 0.0);
+    QCOMPARE(f->RChart6->xAxis->range().upper, 2.5);
+    QCOMPARE(f->RChart6->yAxis->range().lower, 0.0);
+    QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.2L * f->skalaZ()));
+    QVERIFY(!anwenden(R"([["ComboBoxVergroesserung", "y / y.stat"]])"));
+    for (QCheckBox* c : {f->CheckBoxVy, f->CheckBoxVeq, f->CheckBoxV0}) QVERIFY(!c->isHidden());
+    QVERIFY(f->CheckBoxVy->isChecked() && f->CheckBoxVeq->isChecked() && !f->CheckBoxV0->isChecked());
+    QCOMPARE(f->RChart6->graphCount(), 2);
+    QCOMPARE(f->RChart6->yAxis->label(), QStringLiteral("bezogene Schwingamplitude y/y.stat"));
+    QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.6L * f->skalaY()));
+  }
+
+  // A variant's radio button draws that variant and makes it the chosen one of the results.
+  void varianteWaehlen() {
+    QVERIFY(!anwenden(R"([["PageControl1", "Dämpfer"], ["RB_Variante7", true]])"));
+    QCOMPARE(f->modell().Daempfervariante, 7);
+    const oszilla::Daempfervariante& d = f->daempfervarianten()[7];
+    const oszilla::Vergroesserungsmaxima max = oszilla::VergroesserungMaxima(d);
+    bool gefunden = false;
+    QCOMPARE(f->RChart6->graph(0)->getValueRange(gefunden).upper, static_cast<double>(max.y));
+    // The red curve follows the variant's decrement.
+    QVERIFY(!anwenden(R"([["CheckBoxVeq", true]])"));
+    const QCPGraph* rot = f->RChart6->graph(1);
+    QCOMPARE(rot->pen().color(), QColor(Qt::red));
+    QCOMPARE(rot->data()->at(100)->value, static_cast<double>(oszilla::V_eq(oszilla::Frequenzverhaeltnisse()[100], d.delta_eq)));
+    QCOMPARE(f->Ergebnisse()[QStringLiteral("Vergroesserung_max_y")].toDouble(), static_cast<double>(max.y));
+    // The scale stays that of all variants.
+    QCOMPARE(f->RChart6->yAxis->range().upper, static_cast<double>(1.6L * f->skalaY()));
+    QVERIFY(!anwenden(R"([["RB_Variante0", true]])"));
+    QCOMPARE(f->modell().Daempfervariante, 0);
+  }
+
   // --calc --arrays gives the histories and the spectra's lines; without it, no long array.
   void rechnenMitFeldern() {
     const QString projekt = ordner.filePath(QStringLiteral("kurz.json"));
@@ -670,6 +820,13 @@ class UserinterfaceTest : public QObject {
     QTest::newRow("Ergebnisseite berechnet")
         << R"([["PageControl1", "Ergebnisse"], ["Edit9", "20"], ["Edit19", "0.05"], ["Edit12", "0.01"],
               ["BtnBerechnen", "klick"], ["PageControl1", "System"]])";
+    QTest::newRow("Dämpfer, obere Grenze zu klein")
+        << R"([["Edit4", "0.02"], ["Edit7", "0.12"], ["RB_Variante9", true], ["Edit4", "0.2"],
+              ["PageControl1", "Dämpfer"]])";
+    QTest::newRow("Dämpfer, untere Grenze Text")
+        << R"([["CheckBoxV0", false], ["CheckBoxVeq", true], ["ComboBoxVergroesserung", "z / y.stat"],
+              ["Edit7", "0.5"], ["Edit4", "0.1"], ["Edit4", "abc"], ["PageControl1", "Belastung"]])";
+    QTest::newRow("Dämpfer, ungültig von Anfang an") << R"([["RB_Variante2", true], ["Edit7", "0.03"]])";
     QTest::newRow("Ergebnisseite getippt")
         << R"([["BtnUebernehmen1", "klick"], ["PageControl1", "Ergebnisse"], ["Edit10", "x"], ["Edit9", "12"],
               ["PageControl1", "Belastung"]])";
