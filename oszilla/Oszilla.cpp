@@ -1,6 +1,7 @@
 #include "Oszilla.h"
 
 #include "Daempfung.h"
+#include "Druckausgabe.h"
 #include "Systemwahl.h"
 #include "Userinterface.h"
 #include "Zeitintervall.h"
@@ -23,7 +24,10 @@ const wind::Programm& Programm() {
       [](QWidget* w) { return static_cast<TFormUserinterface*>(w)->Projektschritte(); },
       [](QWidget* w) { static_cast<TFormUserinterface*>(w)->SeitenDurchgehen(); },
       [](QWidget* w) { return static_cast<TFormUserinterface*>(w)->Ergebnisse(); },
-      {},
+      [](QWidget* w, const QString& pdf, const QString&) -> std::optional<QString> {
+        if (pdf.isEmpty()) return std::nullopt;
+        return BerichtAlsPdf(*static_cast<TFormUserinterface*>(w), pdf);
+      },
   };
   return programm;
 }

@@ -546,6 +546,7 @@ void TFormUserinterface::seiteDaempferAnlegen(QWidget* seite) {
 }
 
 void TFormUserinterface::verbinden() {
+  connect(BtnDrucken, &QPushButton::clicked, this, &TFormUserinterface::BtnDruckenClick);
   for (QLineEdit* f : {Edit1, Edit20, Edit2, Edit3, Edit5, Edit6})
     connect(f, &QLineEdit::textChanged, this, &TFormUserinterface::EditChange);
   connect(ComboBoxEigenform, &QComboBox::activated, this, &TFormUserinterface::ComboBoxEigenformChange);

@@ -60,6 +60,7 @@ class TFormUserinterface : public QWidget {
   void BtnDaempfungClick();
   void BtnZeitintervallClick();
   void BtnKurzhilfeClick();
+  void BtnDruckenClick();
   // A dialog of the main window opened: the main window is disabled while it is shown.
   void DialogGeoeffnet(QWidget* dialog);
   // A dialog closed (its OK or its frame): the main window is enabled and active again, and
