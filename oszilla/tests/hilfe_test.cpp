@@ -95,6 +95,9 @@ TEST(Hilfe, JedeMeldungIstErklaert) {
       QStringLiteral("ASCII Datenformat:\nerste Zeile: Zeitintervall delta T [s]\nfolgende Zeilen: Belastungswerte [kN]"),
       QStringLiteral("Bitte geben sie die Positionsnummer ein!"),
       QStringLiteral("Das Projekt konnte nicht gespeichert werden:"),
+      // The report engine's messages, up to the file name they name.
+      QStringLiteral("Die Berichtsdefinition"), QStringLiteral("wurde nicht gefunden oder kann nicht gelesen werden."),
+      QStringLiteral("fehlt in der Berichtsdefinition"),
       // Titles of the boxes.
       QStringLiteral("(Fehler)"), QStringLiteral("(Fehler!)"), QStringLiteral("(Achtung)"),
       QStringLiteral("(Datenformat)"), QStringLiteral("(Druckausgabe)")};
