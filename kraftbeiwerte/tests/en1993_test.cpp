@@ -4,18 +4,17 @@
 
 #include "En1993.h"
 
+#include "Anbaustart.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 using namespace kraftbeiwerte;
+using kraftbeiwerte::test::Nahe;
 
 namespace {
-
-void Nahe(long double ist, double soll, const std::string& was) {
-  EXPECT_NEAR(static_cast<double>(ist), soll, 2e-5 * std::max(1.0, std::abs(soll))) << was;
-}
 
 // Start-up panel: square shaft of angular members, b = 3, l = 5, A = 3.16653, A_c = 15.
 // No ancillary ticked.
@@ -36,32 +35,10 @@ En1993Eingaben Schaft() {
 // the five computations fill the coefficients, the geometry is what the form shows.
 En1993Eingaben MitAnbauten() {
   En1993Eingaben e = Schaft();
-  e.h = Hauptwerte{};
-  e.h.antennenwahl = 0;
-  const LeiterAnzeige l = Leiter(e.h, {}, e.anbauten);
-  Fahrstuhl(e.h, {}, e.anbauten);
-  Kabelschacht(e.h, {}, e.anbauten);
-  const KabelAnzeige k = Kabel(e.h, {}, e.anbauten);
-  const AntennenAnzeige a = Antenne(e.h, {}, e.anbauten);
-  AnbauGeometrie& g = e.g;
-  g.Leiter_B = 0.4f;
-  g.Leiter_d = 0.05f;
-  g.Leiter_phi = l.phi;
-  g.Fahrstuhl_b = 0.9f;
-  g.Fahrstuhl_phi = 1.0f;
-  g.b1 = 0.2f;
-  g.d1 = 1.0f;
-  g.b2 = 0.6f;
-  g.d2 = 0.2f;
-  g.Kabel_B = k.B;
-  g.Kabel_d = 0.051f;
-  g.Kabel_phi = k.phi;
-  g.Antenne_b = 1.1f;
-  g.Antenne_phi = 0.4f;
-  g.Antenne_t = 0.2f;
-  g.A_Leiter_quer = static_cast<float>(l.Ansichtsflaeche);
-  g.A_Kabel_quer = static_cast<float>(k.Ansichtsflaeche);
-  g.A_Antenne = static_cast<float>(a.Ansichtsflaeche);
+  const test::Anbaustart a = test::AnbautenBeimStart();
+  e.h = a.h;
+  e.anbauten = a.anbauten;
+  e.g = a.g;
   return e;
 }
 
