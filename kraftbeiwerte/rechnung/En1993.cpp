@@ -11,16 +11,13 @@ namespace {
 
 using LD = long double;
 
-LD sinG(LD grad) { return SinGrad(grad); }
-LD cosG(LD grad) { return CosGrad(grad); }
-LD tanG(LD grad) { return TanGrad(grad); }
 LD quadrat(LD x) { return x * x; }
 
 // Width of a component of face width B, side width d and solidity ψ seen at the angle β:
 // (B·|cos β| + d·|sin β|)·(ψ + (1 − ψ)·(1 − |cos β|)), written with B/|cos β| so the
 // directions where |cos β| vanishes must be treated by the caller.
 LD richtungsbreite(LD B, LD d, LD psi, int beta) {
-  const LD c = std::fabs(cosG(beta)), s = std::fabs(sinG(beta)), t = std::fabs(tanG(beta));
+  const LD c = std::fabs(CosGrad(beta)), s = std::fabs(SinGrad(beta)), t = std::fabs(TanGrad(beta));
   return (B / c + (d - B * t) * s) * (psi + (1.0L - psi) * (1.0L - c));
 }
 
@@ -50,9 +47,9 @@ long double K2EN1993(float phi) {
 }
 
 long double RichtungsfaktorEN1993(bool dreieck, float phi, long double Af_A, long double Acm_A, int theta) {
-  if (dreieck) return (1.0L - 0.1L * quadrat(sinG(1.5L * theta))) * Af_A + Acm_A;
+  if (dreieck) return (1.0L - 0.1L * quadrat(SinGrad(1.5L * theta))) * Af_A + Acm_A;
   const LD K1 = 0.55L * Af_A + 0.8L * Acm_A;
-  return 1.0L + K1 * K2EN1993(phi) * quadrat(sinG(2.0L * theta));
+  return 1.0L + K1 * K2EN1993(phi) * quadrat(SinGrad(2.0L * theta));
 }
 
 AnbautenEN Anbauten_1993(const En1993Eingaben& e, int theta) {
@@ -72,7 +69,7 @@ AnbautenEN Anbauten_1993(const En1993Eingaben& e, int theta) {
     flaeche[1] = b * psi * l;
     // An open lift shaft is a square lattice shaft of its own: its diagonal factor.
     const LD faktor =
-        g.Fahrstuhl_phi == 1.0f ? 1.0L : 1.0L + 0.55L * K2EN1993(g.Fahrstuhl_phi) * quadrat(sinG(2.0L * theta));
+        g.Fahrstuhl_phi == 1.0f ? 1.0L : 1.0L + 0.55L * K2EN1993(g.Fahrstuhl_phi) * quadrat(SinGrad(2.0L * theta));
     beitrag[1] = LD(w.cf_Fahrstuhl_EN1993) * faktor * b * psi;
   }
   if (h.kabelschacht) {

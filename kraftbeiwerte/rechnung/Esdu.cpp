@@ -11,9 +11,6 @@ namespace {
 
 using LD = long double;
 
-LD sinG(LD grad) { return SinGrad(grad); }
-LD cosG(LD grad) { return CosGrad(grad); }
-LD tanG(LD grad) { return TanGrad(grad); }
 LD quadrat(LD x) { return x * x; }
 
 // ESDU 81028: drag coefficient of a single circular member over Reynolds number (rows) and
@@ -48,7 +45,7 @@ constexpr std::array<std::array<LD, 14>, 17> kTabelleC1 = {{
 LD buckel(LD x, LD tangensGrad) {
   const LD G = std::exp(static_cast<double>(-74.0L / (x * x + 0.1L)));
   if (G == 0.0L) return 0.0L;
-  const LD p = G * tanG(tangensGrad);
+  const LD p = G * TanGrad(tangensGrad);
   return std::isfinite(p) ? p : 0.0L;
 }
 
@@ -144,11 +141,11 @@ Schnittwerte kantigdreieck(int theta, float phi, const Unsicherheit& u) {
     s.K_Richtung = 0.85L;
   } else {
     const int ecke = (theta > 90 && theta <= 150) ? 120 : ((theta > 210 && theta <= 270) ? 240 : 0);
-    s.K_Richtung = 0.4L + 0.6L * quadrat(cosG(theta - ecke));
+    s.K_Richtung = 0.4L + 0.6L * quadrat(CosGrad(theta - ecke));
   }
   s.CdW = s.Cd_Schaft * s.K_Richtung;
   const LD p6 = p * p * p * p * p * p;
-  s.CdQ = u.U[2] * (0.65L + 1.2L * std::exp(-260000.0L * p6)) * sinG(3.0L * theta);
+  s.CdQ = u.U[2] * (0.65L + 1.2L * std::exp(-260000.0L * p6)) * SinGrad(3.0L * theta);
   return s;
 }
 
@@ -157,7 +154,7 @@ Schnittwerte kreisdreieck(int theta, float phi, float Cd_Kreis, const Unsicherhe
   const LD eta = 1.6045L + 0.0525L * x - 3.4056L * x * x + 4.5441L * x * x * x - 1.7234L * x * x * x * x;
   Schnittwerte s;
   s.Cd_Schaft = u.U[7] * LD(Cd_Kreis) * eta;
-  s.K_Richtung = 0.85L + 0.15L * std::fabs(cosG(3.0L * theta));
+  s.K_Richtung = 0.85L + 0.15L * std::fabs(CosGrad(3.0L * theta));
   s.CdW = s.Cd_Schaft * s.K_Richtung;
   s.CdQ = 0;
   return s;
@@ -167,12 +164,12 @@ Schnittwerte kantigquadrat(int theta, float phi, const Unsicherheit& u) {
   const LD p = phi;
   Schnittwerte s;
   s.Cd_Schaft = u.U[4] * (4.0L - 9.85L * p + 20.7L * p * p - 24.7L * p * p * p + 11.9L * p * p * p * p);
-  const LD s2 = sinG(2.0L * theta);
+  const LD s2 = SinGrad(2.0L * theta);
   const LD M = 3.66L - 4.44L * p - std::fabs(s2) * (3.6L - 6.0L * p);
   s.K_Richtung = u.U[3] * (1.0L + 0.32L * M * s2 * s2);
   s.CdW = s.Cd_Schaft * s.K_Richtung;
   s.CdQ = u.U[5] * (0.1L + 1.2L * std::exp(-59000.0L * p * p * p * p * p * p)) *
-          (0.7L * sinG(4.0L * theta) + 0.3L * sinG(8.0L * theta));
+          (0.7L * SinGrad(4.0L * theta) + 0.3L * SinGrad(8.0L * theta));
   return s;
 }
 
@@ -182,7 +179,7 @@ Schnittwerte kreisquadrat(int theta, float phi, float Cd_Kreis, const Unsicherhe
   const LD eta = 2.0257L - 0.7704L * x - 3.8921L * x * x + 6.4229L * x * x * x - 2.6738L * x * x * x * x;
   Schnittwerte s;
   s.Cd_Schaft = u.U[7] * LD(Cd_Kreis) * eta;
-  const LD s2 = sinG(2.0L * theta);
+  const LD s2 = SinGrad(2.0L * theta);
   const LD M = 3.79L - 4.65L * p - std::fabs(s2) * (3.6L - 6.0L * p);
   s.K_Richtung = 1.0L + u.U[6] * 0.35L * M * s2 * s2;
   s.CdW = s.Cd_Schaft * s.K_Richtung;
@@ -242,20 +239,20 @@ AnbauInkremente inkremente(const EsduEingaben& e, const std::array<float, 6>& A_
   // Direction factors (times U9) of the components present.
   auto flach = [&](bool quer) {
     const LD beta = quer ? LD(theta) : LD(theta - 90);
-    return quadrat(cosG(beta)) + 0.2L * quadrat(sinG(beta));
+    return quadrat(CosGrad(beta)) + 0.2L * quadrat(SinGrad(beta));
   };
   auto schacht = [&](bool versetzt) {
-    if (!dreieck) return quadrat(cosG(2.0L * theta)) + 0.4L * quadrat(sinG(2.0L * theta));
-    const LD s3 = versetzt ? sinG(3.0L * theta - 270.0L) : sinG(3.0L * theta);
-    const LD s15 = versetzt ? sinG(1.5L * (theta - 90)) : sinG(1.5L * theta);
+    if (!dreieck) return quadrat(CosGrad(2.0L * theta)) + 0.4L * quadrat(SinGrad(2.0L * theta));
+    const LD s3 = versetzt ? SinGrad(3.0L * theta - 270.0L) : SinGrad(3.0L * theta);
+    const LD s15 = versetzt ? SinGrad(1.5L * (theta - 90)) : SinGrad(1.5L * theta);
     return 1.0L + std::fabs(1.27L * s3 * s3 * s3) - 0.2L * std::sqrt(std::fabs(s15));
   };
   auto antenne = [&] {
     const LD gamma = g.antenneQuer ? LD(theta) : LD(theta + 90);
     const LD eb = LD(g.Antenne_e) / b;
-    if (!dreieck) return quadrat(cosG(gamma)) + sinG(2.0L * gamma) * 0.5L * eb;
-    const LD s2g = quadrat(sinG(2.0L * gamma));
-    return quadrat(cosG(gamma)) + 0.7L * s2g - cosG(0.25L * gamma) * s2g * 1.5L * eb;
+    if (!dreieck) return quadrat(CosGrad(gamma)) + SinGrad(2.0L * gamma) * 0.5L * eb;
+    const LD s2g = quadrat(SinGrad(2.0L * gamma));
+    return quadrat(CosGrad(gamma)) + 0.7L * s2g - CosGrad(0.25L * gamma) * s2g * 1.5L * eb;
   };
   auto richtungsfaktor = [&](std::size_t i) {
     switch (i) {
@@ -281,9 +278,9 @@ AnbauInkremente inkremente(const EsduEingaben& e, const std::array<float, 6>& A_
   if (A_ESDU[5] != 0.0f) r.dCdQ[5] = querFlach(r.dCdW[5], g.antenneQuer, false, theta, U10);
   auto schachtQ = [&](LD D, LD s) {
     if (D == 0.0L) return 0.0L;
-    if (!dreieck) return sinG(4.0L * theta) * 3.33L * D * s / b * U10;
+    if (!dreieck) return SinGrad(4.0L * theta) * 3.33L * D * s / b * U10;
     const bool wirksam = (theta > 29 && theta <= 90) || (theta > 149 && theta < 211) || (theta > 269 && theta <= 330);
-    return wirksam ? sinG(6.0L * theta - 360.0L) * 5.0L * D * s / b * U10 : 0.0L;
+    return wirksam ? SinGrad(6.0L * theta - 360.0L) * 5.0L * D * s / b * U10 : 0.0L;
   };
   r.dCdQ[1] = schachtQ(r.dCdW[1], g.Fahrstuhl_b);
   r.dCdQ[2] = schachtQ(r.dCdW[2], std::max(g.b1, g.d1));
