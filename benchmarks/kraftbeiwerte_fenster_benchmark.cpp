@@ -8,6 +8,7 @@
 #include "Projektdatei.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -48,8 +49,24 @@ void BM_Auswerten(benchmark::State& state) {
 }
 BENCHMARK(BM_Auswerten)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The whole pass: the evaluation, then the window rendered.
+// The pass as the event loop runs it: the evaluation, then the paint of what it changed
+// (fields and cells) into the window's backing store.
 void BM_AuswertenUndZeichnen(benchmark::State& state) {
+  const auto form = Fenster(state);
+  const bool aendern = state.range(0) != 0;
+  int i = 0;
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    if (aendern) form->Edit9->setText(kBreiten[i++ % 2]);
+    form->Auswerten();
+    QCoreApplication::processEvents();
+  }
+  Pruefen(state, *form);
+}
+BENCHMARK(BM_AuswertenUndZeichnen)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The worst case: the evaluation, then the whole window rendered anew.
+void BM_AuswertenUndGanzesFenster(benchmark::State& state) {
   const auto form = Fenster(state);
   const bool aendern = state.range(0) != 0;
   int i = 0;
@@ -60,6 +77,6 @@ void BM_AuswertenUndZeichnen(benchmark::State& state) {
   }
   Pruefen(state, *form);
 }
-BENCHMARK(BM_AuswertenUndZeichnen)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuswertenUndGanzesFenster)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -487,7 +487,7 @@ void TForm1::Auswerten() {
   if (cb3->isChecked()) esdu();
   ergebnis_.anbauten = Form4_->Werte();
   Form4_->MeldungsrundeBeenden();
-  update();
+  // What changed (fields, cells) repaints itself; the window has nothing of its own to draw.
 }
 
 void TForm1::Anbauten_berechnen() {

@@ -68,7 +68,8 @@ class TForm1 : public QWidget {
   // runs are served by that one evaluation.
   void Neuberechnung_anfordern();
   // One evaluation now (a pending request is served by it): the geometry, then every ticked
-  // method in the order DIN V 4131, DIN EN 1993-3-1, ESDU 81028; then the window repaints.
+  // method in the order DIN V 4131, DIN EN 1993-3-1, ESDU 81028; the fields and cells it
+  // changes repaint themselves.
   void Auswerten();
   const kraftbeiwerte::Auswertung& Ergebnis() const { return ergebnis_; }
 
