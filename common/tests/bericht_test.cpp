@@ -2,39 +2,15 @@
 // sections, and printing a selection of pages (read back with poppler).
 #include "Bericht.h"
 #include "Dialoge.h"
+#include "Pdftext.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
-
-bool popplerDa() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString ausfuehren(const QString& programm, const QStringList& argumente) {
-  QProcess p;
-  p.start(programm, argumente);
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf) {
-  return ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
-
-int pdfSeiten(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ausfuehren(QStringLiteral("pdfinfo"), {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // Two reports; "Haupt" has three pages, the first with a section holding a parameter and a
 // picture, a memo and a text with a parameter and a subscript.
@@ -63,7 +39,7 @@ class BerichtTest : public ::testing::Test {
     EXPECT_TRUE(blatt);
     if (!blatt) return {};
     EXPECT_FALSE(blatt->alsPdf(pfad("haupt.pdf")));
-    return pdfText(pfad("haupt.pdf"));
+    return wind::test::PdfText(pfad("haupt.pdf"));
   }
 };
 
@@ -124,7 +100,7 @@ TEST_F(BerichtTest, ParameterWerdenEingesetzt) {
   projekt.parameterSetzen(QStringLiteral("laenge"), QStringLiteral("12.50"));
   // A subscript's braces are no parameter; an unset parameter is empty.
   EXPECT_EQ(projekt.einsetzen(QStringLiteral("L_{1} = {laenge} m{fehlt}")), QStringLiteral("L_{1} = 12.50 m"));
-  if (!popplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
   projekt.parameterSetzen(QStringLiteral("Kopf"), QStringLiteral("Kopfzeile Eins"));
   projekt.parameterSetzen(QStringLiteral("Pos"), QStringLiteral("4711"));
   projekt.parameterSetzen(QStringLiteral("geheim"), QStringLiteral("Wert im Abschnitt"));
@@ -139,11 +115,11 @@ TEST_F(BerichtTest, ParameterWerdenEingesetzt) {
   projekt.parameterSetzen(QStringLiteral("geheim"), QStringLiteral("später"));
   ASSERT_TRUE(vorher);
   ASSERT_FALSE(vorher->alsPdf(pfad("vorher.pdf")));
-  EXPECT_TRUE(pdfText(pfad("vorher.pdf")).contains(QStringLiteral("Wert im Abschnitt")));
+  EXPECT_TRUE(wind::test::PdfText(pfad("vorher.pdf")).contains(QStringLiteral("Wert im Abschnitt")));
 }
 
 TEST_F(BerichtTest, VerborgenerAbschnittFehlt) {
-  if (!popplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
   projekt.parameterSetzen(QStringLiteral("geheim"), QStringLiteral("Abschnittswert"));
   EXPECT_TRUE(haupttext().contains(QStringLiteral("Abschnittswert")));
   projekt.komponente(QStringLiteral("Haupt.Page1"), QStringLiteral("Abschnitt"))->sichtbar = false;
@@ -155,12 +131,12 @@ TEST_F(BerichtTest, VerborgenerAbschnittFehlt) {
 // A selection of pages in the order given, with the page numbers of the whole sheet; on a
 // printer that cannot make copies itself the selection is sent once per copy.
 TEST_F(BerichtTest, SeitenauswahlUndKopien) {
-  if (!popplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) fehlen";
   auto blatt = projekt.blatt(QStringLiteral("Haupt"));
   ASSERT_TRUE(blatt);
   ASSERT_FALSE(wind::SeitenAlsPdf(*blatt, {2, 0, 7}, pfad("auswahl.pdf")));
-  EXPECT_EQ(pdfSeiten(pfad("auswahl.pdf")), 2);
-  const QString text = pdfText(pfad("auswahl.pdf"));
+  EXPECT_EQ(wind::test::PdfSeiten(pfad("auswahl.pdf")), 2);
+  const QString text = wind::test::PdfText(pfad("auswahl.pdf"));
   EXPECT_LT(text.indexOf(QStringLiteral("Seite 3 von 3")), text.indexOf(QStringLiteral("Seite 1 von 3")));
   EXPECT_FALSE(text.contains(QStringLiteral("Zweite Seite")));
 
@@ -170,7 +146,7 @@ TEST_F(BerichtTest, SeitenauswahlUndKopien) {
   drucker.setCopyCount(3);
   const bool selbst = drucker.supportsMultipleCopies();
   wind::SeitenDrucken(*blatt, {1, 2}, drucker);
-  EXPECT_EQ(pdfSeiten(pfad("kopien.pdf")), selbst ? 2 : 6);
+  EXPECT_EQ(wind::test::PdfSeiten(pfad("kopien.pdf")), selbst ? 2 : 6);
   if (!selbst) {
     EXPECT_EQ(drucker.copyCount(), 1);
   }
@@ -182,7 +158,7 @@ TEST_F(BerichtTest, SeitenauswahlUndKopien) {
   EXPECT_FALSE(QFile::exists(pfad("leer.pdf")));
   // The answer of a project step is the PDF to write.
   ASSERT_FALSE(wind::SeitenDruckenMitDialog(*blatt, {1}, nullptr, QStringLiteral("Drucken")));
-  EXPECT_EQ(pdfSeiten(pfad("leer.pdf")), 1);
+  EXPECT_EQ(wind::test::PdfSeiten(pfad("leer.pdf")), 1);
 }
 
 }  // namespace

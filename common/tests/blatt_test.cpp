@@ -1,5 +1,6 @@
 #include "Blatt.h"
 #include "Dialoge.h"
+#include "Pdftext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,10 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
-
-bool popplerDa() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
-
-// The text of page `seite` (1-based) of `pdf`, as pdftotext lays it out.
-QString seitentext(const QString& pdf, int seite) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite),
-                                        QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A table of `n` rows "Zeile-1" … on a portrait sheet with a header of one further line.
 wind::Blatt tabellenblatt(int n) {
@@ -48,7 +36,7 @@ wind::Blatt tabellenblatt(int n) {
 // Rows flow over three pages: every page has the header, the table's header row and
 // "Seite n von 3"; each row appears once, in order.
 TEST(Blatt, TabelleUeberDreiSeiten) {
-  if (!popplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
   const wind::Blatt b = tabellenblatt(120);
   ASSERT_EQ(b.seitenzahl(), 3);
   QTemporaryDir ordner;
@@ -57,7 +45,7 @@ TEST(Blatt, TabelleUeberDreiSeiten) {
 
   QList<int> zeilen;
   for (int s = 1; s <= 3; ++s) {
-    const QString text = seitentext(pdf, s);
+    const QString text = wind::test::PdfText(pdf, s);
     SCOPED_TRACE(text.toStdString());
     EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 3").arg(s)));
     EXPECT_TRUE(text.contains(QStringLiteral("Testprogramm – Tabellenblatt")));
@@ -71,7 +59,7 @@ TEST(Blatt, TabelleUeberDreiSeiten) {
   QList<int> soll;
   for (int i = 1; i <= 120; ++i) soll << i;
   EXPECT_EQ(zeilen, soll);
-  EXPECT_TRUE(seitentext(pdf, 4).isEmpty());
+  EXPECT_TRUE(wind::test::PdfText(pdf, 4).isEmpty());
 }
 
 // Picture callbacks get the rect they were placed at, in points, on every output; an oversize
@@ -184,7 +172,7 @@ TEST(Blatt, DruckdialogNimmtDieAntwort) {
 TEST(Blatt, Index) {
   EXPECT_EQ(wind::OhneIndexzeichen(QStringLiteral("c_{pe,10} = q_{p}(z_{e})")), QStringLiteral("cpe,10 = qp(ze)"));
   EXPECT_EQ(wind::OhneIndexzeichen(QStringLiteral("a_b, x_{1")), QStringLiteral("a_b, x_{1"));
-  if (!popplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
   wind::Blatt b;
   b.setzeKopf({QStringLiteral("Testprogramm"), QStringLiteral("Index"), QDate(2026, 1, 2), {QStringLiteral("v_{ref} im Kopf")}});
   b.text(QStringLiteral("Beiwert c_{pe,10} im Text"));
@@ -195,7 +183,7 @@ TEST(Blatt, Index) {
   QTemporaryDir ordner;
   const QString pdf = ordner.filePath(QStringLiteral("index.pdf"));
   ASSERT_EQ(b.alsPdf(pdf), std::nullopt);
-  const QString text = seitentext(pdf, 1);
+  const QString text = wind::test::PdfText(pdf, 1);
   EXPECT_FALSE(text.contains(QStringLiteral("_{"))) << text.toStdString();
   for (const char* t : {"vref im Kopf", "cpe,10 im Text", "qp(ze)", "we,1"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();

@@ -1,6 +1,7 @@
 // The help-document builder on a small source of its own: contents with the right pages, the
 // footer on every page, a sketch drawn where the source places it, and refused inputs.
 #include "Hilfedokument.h"
+#include "Pdftext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,29 +9,12 @@
 #include <QFont>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
 const QString kTitel = QStringLiteral("Testprogramm – Kurzhilfe");
-
-// The text of each page, as pdftotext lays it out.
-QStringList seiten(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!s.isEmpty() && s.last().trimmed().isEmpty()) s.removeLast();
-  return s;
-}
-
-bool hatZeile(const QString& seite, const QString& zeile) {
-  for (const QString& z : seite.split(QLatin1Char('\n')))
-    if (z.trimmed() == zeile) return true;
-  return false;
-}
 
 QString absaetze(int anzahl) {
   QString text;
@@ -72,7 +56,7 @@ class Hilfedokument : public ::testing::Test {
 
 TEST_F(Hilfedokument, InhaltSeitenzahlenUndSkizze) {
   ASSERT_EQ(wind::HilfedokumentSchreiben(dokument, pdf), std::nullopt);
-  const QStringList s = seiten(pdf);
+  const QStringList s = wind::test::PdfSeitentexte(pdf);
   ASSERT_GE(s.size(), 4) << "pdftotext " << pdf.toStdString();
   for (int i = 0; i < s.size(); ++i) {
     EXPECT_TRUE(s[i].contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(s.size()))) << "Seite " << i + 1;
@@ -89,7 +73,7 @@ TEST_F(Hilfedokument, InhaltSeitenzahlenUndSkizze) {
     ASSERT_TRUE(treffer.hasMatch());
     const int seite = treffer.captured(1).toInt();
     ASSERT_TRUE(seite > vorige && seite <= s.size()) << seite;
-    EXPECT_TRUE(hatZeile(s[seite - 1], kapitel)) << "nicht auf Seite " << seite;
+    EXPECT_TRUE(wind::test::HatZeile(s[seite - 1], kapitel)) << "nicht auf Seite " << seite;
     vorige = seite - 1;  // a section may share its chapter's page
     if (kapitel == QStringLiteral("2 Skizze")) {
       // The sketch is drawn as vectors on its chapter's page, kept with its introduction.

@@ -1,12 +1,13 @@
 // The printed result sheet read back with poppler: its tables carry the values that --calc
 // reports, every page is numbered, and the header comes from the project file.
 
+#include "Pdftext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -18,22 +19,12 @@ const char* const kWaende[4] = {"vorne", "hinten", "rechts", "links"};
 // Values are printed with three decimals.
 constexpr double kGedruckt = 0.0005 + 1e-7;
 
-bool popplerDa() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
 QString ausfuehren(const QString& programm, const QStringList& argumente, int* exit = nullptr) {
   QProcess p;
   p.start(programm, argumente);
   p.waitForFinished(60000);
   if (exit) *exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString seitentext(const QString& pdf, int seite) {
-  return ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite),
-                                                  QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
 }
 
 // The part of `text` from the line starting with `von` up to `bis` (or the end).
@@ -107,7 +98,7 @@ class ErgebnisblattTest : public QObject {
 
  private slots:
   void initTestCase() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen: das Ergebnisblatt bleibt ungeprüft.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen: das Ergebnisblatt bleibt ungeprüft.");
   }
 
   void werteWieErgebnisse_data() {
@@ -127,13 +118,11 @@ class ErgebnisblattTest : public QObject {
     const QJsonObject e = QJsonDocument::fromJson(aus.toUtf8()).object()[QStringLiteral("ergebnisse")].toObject();
     QVERIFY(e.contains(QStringLiteral("W1")));
 
-    const auto seiten = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                            .match(ausfuehren(QStringLiteral("pdfinfo"), {pdf}));
-    QVERIFY(seiten.hasMatch());
-    const int n = seiten.captured(1).toInt();
+    const int n = wind::test::PdfSeiten(pdf);
+    QVERIFY(n >= 0);
     QString text;
     for (int s = 1; s <= n; ++s) {
-      const QString seite = seitentext(pdf, s);
+      const QString seite = wind::test::PdfText(pdf, s);
       QVERIFY2(seite.contains(QStringLiteral("Seite %1 von %2").arg(s).arg(n)), qPrintable(seite));
       text += seite;
     }
@@ -181,13 +170,10 @@ class ErgebnisblattTest : public QObject {
                {QStringLiteral("--calc"), QStringLiteral(LASTARO3D_PROJEKTE "/satteldach35.json"), QStringLiteral("--pdf"), pdf},
                &exit);
     QCOMPARE(exit, 0);
-    const int n = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                      .match(ausfuehren(QStringLiteral("pdfinfo"), {pdf}))
-                      .captured(1)
-                      .toInt();
+    const int n = wind::test::PdfSeiten(pdf);
     QVERIFY(n >= 3);
     for (int s = 1; s <= n; ++s) {
-      QString seite = seitentext(pdf, s);
+      QString seite = wind::test::PdfText(pdf, s);
       seite.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
       for (const QString& t : {QStringLiteral("Lastaro3D 1.0 – Lagerhalle Nord, Musterstraße 3"),
                                QStringLiteral("Position: Pos. 1.2 Windlasten"),

@@ -1,23 +1,16 @@
 // The help document built beside the program: its chapters, and a table of contents that
 // sends the reader to the right page.
+#include "Pdftext.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
 // The text of each page, as pdftotext lays it out.
-QStringList seiten() {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral(LASTARO3D_HILFE_PDF),
-                                        QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!s.isEmpty() && s.last().trimmed().isEmpty()) s.removeLast();
-  return s;
-}
+QStringList seiten() { return wind::test::PdfSeitentexte(QStringLiteral(LASTARO3D_HILFE_PDF)); }
 
 const QStringList kKapitel{
     QStringLiteral("1 Was Lastaro3D berechnet"),   QStringLiteral("2 Eingaben"),
@@ -25,12 +18,6 @@ const QStringList kKapitel{
     QStringLiteral("5 Höhenstaffelung"),             QStringLiteral("6 Innendruck"),
     QStringLiteral("7 Ergebnisse"),                  QStringLiteral("8 Grenzen und Meldungen"),
     QStringLiteral("8.3 Lasteinzugsflächen > 10m²"), QStringLiteral("9 Normbezug")};
-
-bool hatZeile(const QString& seite, const QString& zeile) {
-  for (const QString& z : seite.split(QLatin1Char('\n')))
-    if (z.trimmed() == zeile) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -48,7 +35,7 @@ TEST(Hilfe, KapitelStehenAufDenSeitenDesInhaltsverzeichnisses) {
     ASSERT_TRUE(treffer.hasMatch());
     const int seite = treffer.captured(1).toInt();
     ASSERT_TRUE(seite >= 2 && seite <= s.size());
-    EXPECT_TRUE(hatZeile(s[seite - 1], kapitel)) << "nicht auf Seite " << seite;
+    EXPECT_TRUE(wind::test::HatZeile(s[seite - 1], kapitel)) << "nicht auf Seite " << seite;
   }
   // The load-area message of the form points here.
   const QString alles = s.join(QLatin1Char('\n'));

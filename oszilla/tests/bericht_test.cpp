@@ -19,19 +19,14 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Dialoge.h"
+#include "Pdftext.h"
 
 namespace {
-
-bool popplerDa() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
 
 QString ausfuehren(const QString& programm, const QStringList& argumente, int* exit = nullptr,
                    QString* fehler = nullptr) {
@@ -45,16 +40,7 @@ QString ausfuehren(const QString& programm, const QStringList& argumente, int* e
 
 // Page `seite` (1-based; 0 all) of `pdf` as pdftotext lays it out, runs of blanks made one.
 QString seitentext(const QString& pdf, int seite = 0) {
-  QStringList a{QStringLiteral("-layout")};
-  if (seite > 0) a << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
-  const QString text = ausfuehren(QStringLiteral("pdftotext"), a << pdf << QStringLiteral("-"));
-  return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-
-int pdfSeiten(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ausfuehren(QStringLiteral("pdfinfo"), {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
+  return wind::test::PdfText(pdf, seite).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
 QString projekt(const char* name) { return QStringLiteral(OSZILLA_PROJEKTE "/%1.json").arg(QString::fromLatin1(name)); }
@@ -126,7 +112,7 @@ class BerichtTest : public QObject {
         << QStringList{"x/L", "n. Eigenform"};
   }
   void pdfAusgabe() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen: der Bericht bleibt ungeprüft.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen: der Bericht bleibt ungeprüft.");
     QFETCH(QString, datei);
     QFETCH(int, seite);
     QFETCH(QStringList, muster);
@@ -138,7 +124,7 @@ class BerichtTest : public QObject {
       ausfuehren(QStringLiteral(OSZILLA_EXE), {QStringLiteral("--calc"), datei, QStringLiteral("--pdf"), pdf}, &exit, &fehler);
       QVERIFY2(exit == 0, qPrintable(fehler));
     }
-    QCOMPARE(pdfSeiten(pdf), 4);
+    QCOMPARE(wind::test::PdfSeiten(pdf), 4);
     const QString text = seitentext(pdf, seite);
     for (const QString& m : muster)
       QVERIFY2(text.contains(QRegularExpression(m)), qPrintable(m + QStringLiteral("\n") + text));
@@ -158,7 +144,7 @@ class BerichtTest : public QObject {
 
   // The ticked absorber variant's grid row fills the seven absorber parameters in order.
   void daempfervariante() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
     f->RB_Variante[3]->click();
     const QStringList werte{"0.061", "8.88", "1234.5", "67.89", "4.71", "5.38", "0.3456"};
     for (int s = 0; s < 7; ++s) {
@@ -179,7 +165,7 @@ class BerichtTest : public QObject {
   // Numbers formatted for the report take the user's decimal separator and no group
   // separator; the shown texts of the fields stay as they are.
   void dezimaltrennzeichen() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
     const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto bericht = oszilla::BerichtErstellen(*f, QStringLiteral("1"), QStringLiteral(OSZILLA_BERICHT));
@@ -231,7 +217,7 @@ class BerichtTest : public QObject {
     QTest::newRow("abgebrochen") << QString() << QStringLiteral("Posi. 0000");
   }
   void druckenMitPosition() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
     QFETCH(QString, antwort);
     QFETCH(QString, kopf);
     wind::Dialogantwort::setzen(antwort);
@@ -250,13 +236,13 @@ class BerichtTest : public QObject {
     const QString pdf = pfad(QStringLiteral("position.pdf"));
     wind::Dialogantwort::setzen(pdf);
     v->BtnDrucken->click();
-    QCOMPARE(pdfSeiten(pdf), 4);
+    QCOMPARE(wind::test::PdfSeiten(pdf), 4);
     QVERIFY2(seitentext(pdf, 3).contains(kopf), qPrintable(seitentext(pdf, 3)));
   }
 
   // Only the ticked pages are printed, in order; with none ticked nothing is printed.
   void seitenauswahl() {
-    if (!popplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
+    if (!wind::test::PopplerDa()) QSKIP("pdftotext/pdfinfo (poppler-utils) fehlen.");
     TFormMyPreview* v = vorschau();
     QVERIFY(v);
     v->CheckBoxBelastung->click();
@@ -264,7 +250,7 @@ class BerichtTest : public QObject {
     const QString pdf = pfad(QStringLiteral("auswahl.pdf"));
     wind::Dialogantwort::setzen(pdf);
     v->BtnDrucken->click();
-    QCOMPARE(pdfSeiten(pdf), 2);
+    QCOMPARE(wind::test::PdfSeiten(pdf), 2);
     QVERIFY(seitentext(pdf, 1).contains(QStringLiteral("Seite 1 von 4")));
     QVERIFY(seitentext(pdf, 2).contains(QStringLiteral("Ergebnisse Einmassenschwinger")));
 

@@ -2,9 +2,9 @@
 // the sketches drawn into it, and every message the program shows explained in it.
 #include <gtest/gtest.h>
 
+#include "Pdftext.h"
 #include "Zeitverlauf.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -12,23 +12,10 @@
 namespace {
 
 // The text of each page, in the order it is drawn (table cells stay together).
-QStringList seiten() {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral(OSZILLA_HILFE_PDF), QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!s.isEmpty() && s.last().trimmed().isEmpty()) s.removeLast();
-  return s;
-}
+QStringList seiten() { return wind::test::PdfSeitentexte(QStringLiteral(OSZILLA_HILFE_PDF), QStringLiteral("-raw")); }
 
 // Line breaks of the layout fall anywhere: texts are compared without any white space.
 QString ohneLeerraum(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
-
-bool hatZeile(const QString& seite, const QString& zeile) {
-  for (const QString& z : seite.split(QLatin1Char('\n')))
-    if (z.trimmed() == zeile) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -56,7 +43,7 @@ TEST(Hilfe, KapitelStehenAufDenSeitenDesInhaltsverzeichnisses) {
     ASSERT_TRUE(treffer.hasMatch());
     const int seite = treffer.captured(1).toInt();
     ASSERT_TRUE(seite >= 2 && seite <= s.size());
-    EXPECT_TRUE(hatZeile(s[seite - 1], k)) << "nicht auf Seite " << seite;
+    EXPECT_TRUE(wind::test::HatZeile(s[seite - 1], k)) << "nicht auf Seite " << seite;
   }
 }
 
