@@ -554,7 +554,7 @@ void TForm1::Reynoldszahlen_berechnen() {
 void TForm1::din4131() {
   Anbauten_berechnen();
   const TForm4* a = Form4_;
-  const auto quer = [](const QComboBox* ausrichtung) { return ausrichtung->currentText() == QStringLiteral("quer"); };
+  const kraftbeiwerte::AnbauGeometrie g = a->Geometrie();
   const auto flaeche = [](const QLineEdit* feld) { return wind::Single(lies(feld)); };
   kraftbeiwerte::Din4131Eingaben e;
   e.Voelligkeit = ergebnis_.flaechen.Voelligkeit;
@@ -569,18 +569,18 @@ void TForm1::din4131() {
   e.Tragwerkslaenge = wind::Single(lies(Edit3));
   e.mittlereBreite = wind::Single(lies(Edit22));
   e.h = Hauptwerte();
-  e.zweiterKabelschacht = a->CheckBox1->isChecked();
-  e.leiterQuer = quer(a->ComboBox1);
-  e.kabelQuer = quer(a->ComboBox2);
-  e.antenneQuer = quer(a->ComboBox4);
-  e.A_Leiter_quer = flaeche(a->Edit24);
+  e.zweiterKabelschacht = g.zweiterKabelschacht;
+  e.leiterQuer = g.leiterQuer;
+  e.kabelQuer = g.kabelQuer;
+  e.antenneQuer = g.antenneQuer;
+  e.A_Leiter_quer = g.A_Leiter_quer;
   e.A_Fahrstuhl = flaeche(a->Edit25);
   e.A_Kabelschacht1_quer = flaeche(a->Edit26);
   e.A_Kabelschacht1_laengs = flaeche(a->Edit29);
   e.A_Kabelschacht2_quer = flaeche(a->Edit27);
   e.A_Kabelschacht2_laengs = flaeche(a->Edit30);
-  e.A_Kabel_quer = flaeche(a->Edit28);
-  e.A_Antenne = flaeche(a->Edit31);
+  e.A_Kabel_quer = g.A_Kabel_quer;
+  e.A_Antenne = g.A_Antenne;
   e.anbauten = a->Werte();
   const kraftbeiwerte::Din4131Ergebnis r = kraftbeiwerte::Din4131(e);
 
