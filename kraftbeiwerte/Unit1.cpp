@@ -357,20 +357,25 @@ void TForm1::gruppeKnoepfe() {
   auto* g = GroupBox8;
   auto knopf = [g](const char* name, const QString& t, int x, int y) {
     auto* k = benannt(new QPushButton(t, g), name);
-    k->setGeometry(x, y, 190, 34);
+    k->setGeometry(x, y, 190, 28);
     return k;
   };
-  BitBtn3 = knopf("BitBtn3", QStringLiteral("Beiwerte in EXCEL-Tabelle exportieren"), 10, 12);
-  BitBtn5 = knopf("BitBtn5", QStringLiteral("Beiwerte als TXT-Datei speichern"), 206, 12);
-  B_Projekt_oeffnen = knopf("B_Projekt_oeffnen", QStringLiteral("Projekt öffnen…"), 10, 52);
-  B_Projekt_oeffnen->setIcon(wind::Standardsymbol(QStyle::SP_DialogOpenButton));
-  B_Projekt_speichern = knopf("B_Projekt_speichern", QStringLiteral("Projekt speichern…"), 206, 52);
-  B_Projekt_speichern->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
-  BitBtn4 = knopf("BitBtn4", QStringLiteral("Kurzhilfe"), 10, 92);
+  BitBtn3 = knopf("BitBtn3", QStringLiteral("Beiwerte in EXCEL-Tabelle exportieren"), 10, 8);
+  BitBtn5 = knopf("BitBtn5", QStringLiteral("Beiwerte als TXT-Datei speichern"), 206, 8);
+  B_Drucken = knopf("B_Drucken", QStringLiteral("Drucken…"), 10, 38);
+  // A project step answers its print dialog with the PDF to write.
+  B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
+  BitBtn4 = knopf("BitBtn4", QStringLiteral("Kurzhilfe"), 206, 38);
   BitBtn4->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/kurzhilfe.svg")));
-  BitBtn2 = knopf("BitBtn2", QStringLiteral("Programm beenden"), 206, 92);
+  B_Projekt_oeffnen = knopf("B_Projekt_oeffnen", QStringLiteral("Projekt öffnen…"), 10, 68);
+  B_Projekt_oeffnen->setIcon(wind::Standardsymbol(QStyle::SP_DialogOpenButton));
+  B_Projekt_speichern = knopf("B_Projekt_speichern", QStringLiteral("Projekt speichern…"), 206, 68);
+  B_Projekt_speichern->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
+  BitBtn2 = knopf("BitBtn2", QStringLiteral("Programm beenden"), 206, 98);
   BitBtn2->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/beenden.svg")));
   BitBtn5->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
+  // The spreadsheet export asks for the file to write.
+  BitBtn3->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDatei));
 }
 
 void TForm1::verbinden() {
@@ -399,6 +404,9 @@ void TForm1::verbinden() {
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  connect(B_Drucken, &QPushButton::clicked, this, &TForm1::Drucken);
 }
 
 void TForm1::FormCreate() {
@@ -481,13 +489,16 @@ void TForm1::Auswerten() {
   angefordert_ = false;
   // The panel first: every method reads its areas and solidity.
   Flaeche_Voelligkeit_Schaft();
+  Skizze_zeichnen();
   Reynoldszahlen_berechnen();
   if (cb1->isChecked()) din4131();
   if (cb2->isChecked()) en1993();
   if (cb3->isChecked()) esdu();
   ergebnis_.anbauten = Form4_->Werte();
   Form4_->MeldungsrundeBeenden();
-  // What changed (fields, cells) repaints itself; the window has nothing of its own to draw.
+  Legende_zeichnen();
+  Diagramme_zeichnen();
+  // What changed (fields, cells, pictures, charts) repaints itself.
 }
 
 void TForm1::Anbauten_berechnen() {

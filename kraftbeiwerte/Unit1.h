@@ -9,6 +9,7 @@
 #include "Esdu.h"
 #include "Projektdatei.h"
 #include "Schaft.h"
+#include "Schaftskizze.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -16,6 +17,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -96,6 +99,22 @@ class TForm1 : public QWidget {
   void Pruefen(QLineEdit* feld);
   void BitBtn4Click();
   void BitBtn2Click();
+  // Spreadsheet export of StringGrid2: an .xlsx the user names, opened by the desktop.
+  void BitBtn3Click();
+  // Text export of StringGrid2 into "Ergebnisse.txt" in the working directory.
+  void BitBtn5Click();
+  // "Drucken…": the header of the result sheet, then the print dialog.
+  void Drucken();
+  // The result sheet with the header as it stands, through the print dialog.
+  void Blatt_drucken();
+  // Writes the result sheet as PDF (--calc --pdf); the reason when it cannot.
+  std::optional<QString> Ergebnisblatt_speichern(const QString& pdf);
+
+  // What the cross-section sketch shows, read from both windows.
+  kraftbeiwerte::Skizzeneingaben Skizzeneingaben() const;
+  // Draws one series on `chart`; x and y have equal length.
+  void Widerstandsbeiwerte_Zeichnen(QCustomPlot* chart, std::span<const float> x, std::span<const float> y,
+                                    const QString& name);
 
   // Input model of the module.
   float Aussenmass = kraftbeiwerte::start::kAussenmass;
@@ -131,6 +150,10 @@ class TForm1 : public QWidget {
   void din4131();
   void en1993();
   void esdu();
+  // The sketch on Image7, the legend on Image6, the series of the ticked methods on both charts.
+  void Skizze_zeichnen();
+  void Legende_zeichnen();
+  void Diagramme_zeichnen();
   // Clears the value rows of StringGrid1 and writes their directions without degree signs.
   void Gitter1_leeren();
   void Gitter2_Spalte_leeren(int spalte);
@@ -178,8 +201,10 @@ class TForm1 : public QWidget {
   QCustomPlot *RChart1 = nullptr, *RChart2 = nullptr;
   QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
   QGroupBox* GroupBox8 = nullptr;
-  QPushButton *BitBtn3 = nullptr, *BitBtn5 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr,
+  QPushButton *BitBtn3 = nullptr, *BitBtn5 = nullptr, *B_Drucken = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr,
               *B_Projekt_oeffnen = nullptr, *B_Projekt_speichern = nullptr;
+  // The header of the result sheet (title, position, author), a window of its own.
+  QWidget* Blattkopf = nullptr;
 
  private:
   QList<QWidget*> schlankheitsfelder_;  // everything of GroupBox9 below CheckBox5
