@@ -487,6 +487,7 @@ void TForm1::Neuberechnung_anfordern() {
 
 void TForm1::Auswerten() {
   angefordert_ = false;
+  ergebnis_.Meldungen.clear();
   // The panel first: every method reads its areas and solidity.
   Flaeche_Voelligkeit_Schaft();
   Skizze_zeichnen();
@@ -603,7 +604,10 @@ void TForm1::din4131() {
   Edit21->setText(qmuster(r.Voelligkeit_gesamt, "0.000"));
   Edit14->setText(qmuster(r.Abminderung_psi, "0.00"));
   Edit4->setText(qmuster(ergebnis_.Schlankheit_lambda, "0.0"));
-  for (const char* m : r.meldungen) wind::Meldungsdienst::zeigen(this, QString::fromUtf8(m));
+  for (const char* m : r.meldungen) {
+    ergebnis_.Meldungen.push_back(QString::fromUtf8(m));
+    wind::Meldungsdienst::zeigen(this, ergebnis_.Meldungen.back());
+  }
   // Out of range: directions, values and cells keep what they held.
   if (!r.gueltig) return;
   ergebnis_.Richtungen_DIN4131.assign(r.Richtungen_DIN4131.begin(), r.Richtungen_DIN4131.end());
@@ -652,7 +656,8 @@ void TForm1::esdu() {
   const kraftbeiwerte::EsduErgebnis r = kraftbeiwerte::Esdu(e);
   // Out of range: the message, and every ESDU cell and stored value keeps what it held.
   if (r.meldung) {
-    wind::Meldungsdienst::zeigen(this, QString::fromUtf8(r.meldung));
+    ergebnis_.Meldungen.push_back(QString::fromUtf8(r.meldung));
+    wind::Meldungsdienst::zeigen(this, ergebnis_.Meldungen.back());
     return;
   }
   if (!r.gueltig) return;

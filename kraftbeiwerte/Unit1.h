@@ -12,6 +12,7 @@
 #include "Schaftskizze.h"
 
 #include <QJsonObject>
+#include <QString>
 #include <QMap>
 #include <QVariant>
 #include <QWidget>
@@ -53,6 +54,8 @@ struct Auswertung {
   std::vector<float> Beiwerte_EN1993, Beiwerte_ESDU_W, Beiwerte_ESDU_Q;
   // Drag coefficient of the circular members of the last valid ESDU result (0 for angular).
   float Cd_Kreis = 0;
+  // The range messages of the methods in this evaluation, in the order shown.
+  std::vector<QString> Meldungen;
 };
 }  // namespace kraftbeiwerte
 
