@@ -213,11 +213,11 @@ struct Schaft {
 };
 
 void leiter(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m) {
-  const double gesamt = laenge(e.g.Leiter_B, m, s.B), stiel = std::max(2.0, laenge(e.Leiter_Stielbreite, m, gesamt / 2));
+  const double gesamt = laenge(e.g.Leiter_B, m, s.B), stiel = std::max(4.0, laenge(e.Leiter_Stielbreite, m, gesamt / 2));
   if (gesamt <= 0) return;
   const bool quer = e.g.leiterQuer, innen = e.g.leiterInnen;
   const double w = quer ? stiel : gesamt, h = quer ? gesamt : stiel;
-  const Rechteck q = s.dreieck ? s.an(Seite::links, innen, s.Y0 + 0.2 * s.B, w, h)
+  const Rechteck q = s.dreieck ? s.an(Seite::links, innen, s.Y0 + 0.55 * s.B, w, h)
                                : s.an(Seite::oben, innen, s.X0 + 0.25 * s.B, w, h);
   // The rungs as a line between the two stiles.
   if (quer) {
@@ -231,23 +231,32 @@ void leiter(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m) {
   }
 }
 
+// The lift shaft's centre: the centre of the section; in the triangle at least clear of the
+// column of ancillaries along its left face.
+P fahrstuhlMitte(const Schaft& s, const Skizzeneingaben& e, double m) {
+  const double b = laenge(e.g.Fahrstuhl_b, m, s.B);
+  if (!s.dreieck) return s.mitte;
+  double spalte = 0;
+  if (e.h.kabelschacht) spalte = std::max(laenge(e.g.b1, m, s.B), e.g.zweiterKabelschacht ? laenge(e.g.d2, m, s.B) : 0);
+  if (e.h.leiter && e.g.leiterInnen)
+    spalte = std::max(spalte, e.g.leiterQuer ? std::max(4.0, laenge(e.Leiter_Stielbreite, m, s.B)) : laenge(e.g.Leiter_B, m, s.B));
+  return {std::max(s.mitte.x, s.X0 + s.S + 2 * kAbstand + spalte + b / 2), s.mitte.y};
+}
+
 void fahrstuhl(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m) {
   const double b = laenge(e.g.Fahrstuhl_b, m, s.B), r = laenge(e.Fahrstuhl_Radius, m, b / 2);
   if (b <= 0) return;
-  z.polygon(abgerundet(s.mitte.x - b / 2, s.mitte.y - b / 2, s.mitte.x + b / 2, s.mitte.y + b / 2, r),
-            skizzenfarben::kFahrstuhl);
+  const P c = fahrstuhlMitte(s, e, m);
+  z.polygon(abgerundet(c.x - b / 2, c.y - b / 2, c.x + b / 2, c.y + b / 2, r), skizzenfarben::kFahrstuhl);
 }
 
 void kabelschaechte(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m) {
   // The first shaft turns its depth d1 across the 0° wind, the second its width b2.
   const double b1 = laenge(e.g.b1, m, s.B), d1 = laenge(e.g.d1, m, s.B);
   if (b1 > 0 && d1 > 0) {
-    const double fahrstuhl = e.h.fahrstuhl ? laenge(e.g.Fahrstuhl_b, m, s.B) : 0;
-    Rechteck q = s.an(Seite::rechts, true, s.mitte.y, b1, d1);
-    if (s.dreieck) {
-      q.l = s.mitte.x + fahrstuhl / 2 + kAbstand;
-      q.r = q.l + b1;
-    }
+    // In the triangle along the left face above the axis, in the square at the leeward face.
+    const Rechteck q = s.dreieck ? s.an(Seite::links, true, s.Y0 + 0.3 * s.B, b1, d1)
+                                 : s.an(Seite::rechts, true, s.mitte.y, b1, d1);
     z.rechteck(q.l, q.o, q.r, q.u, skizzenfarben::kKabelschacht);
   }
   const double b2 = laenge(e.g.b2, m, s.B), d2 = laenge(e.g.d2, m, s.B);
@@ -264,8 +273,17 @@ void kabeltrasse(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m)
   const double gesamt = n * d + (n - 1) * a;
   const bool quer = e.g.kabelQuer, innen = e.g.kabelInnen;
   const double w = quer ? d : gesamt, h = quer ? gesamt : d;
-  const Rechteck q = s.dreieck ? s.an(Seite::links, innen, s.mitte.y, w, h)
-                               : s.an(Seite::unten, innen, s.X0 + 0.5 * s.B, w, h);
+  // In the triangle inside on the axis behind the lift shaft or outside its left face; in the
+  // square at the lower face.
+  Rechteck q;
+  if (!s.dreieck) {
+    q = s.an(Seite::unten, innen, s.X0 + 0.5 * s.B, w, h);
+  } else if (innen) {
+    const double hinter = e.h.fahrstuhl ? fahrstuhlMitte(s, e, m).x + laenge(e.g.Fahrstuhl_b, m, s.B) / 2 : s.mitte.x;
+    q = {hinter + kAbstand, s.mitte.y - h / 2, hinter + kAbstand + w, s.mitte.y + h / 2};
+  } else {
+    q = s.an(Seite::links, false, s.Y0 + 0.2 * s.B, w, h);
+  }
   for (int i = 0; i < n; ++i) {
     const double v = i * (d + a);
     if (quer)
@@ -384,9 +402,9 @@ void SchaftskizzeZeichnen(Maler& m, const Skizzeneingaben& e, int breite, int ho
   const double yAchse = s.mitte.y, xEnde = 1.05 * (kX0 + B);
   z.linie({kX0 - 40, yAchse}, {xEnde, yAchse}, Linienart::Strichpunkt);
   z.pfeil({xEnde - 12, yAchse}, {xEnde, yAchse});
-  z.text({xEnde, yAchse}, "0°", 8, -1, -1, 0, -2);
+  z.text({kX0 - 40, yAchse}, "0°", 8, 0, -1, 0, -2);
   const P c = s.mitte;
-  const double rRichtung = 0.55 * B, cs = std::cos(kTheta), sn = std::sin(kTheta);
+  const double rRichtung = 0.4 * B, cs = std::cos(kTheta), sn = std::sin(kTheta);
   z.linie({c.x - rRichtung * cs, c.y + rRichtung * sn}, {c.x + rRichtung * cs, c.y - rRichtung * sn},
           Linienart::gestrichelt);
   const double rBogen = 0.3 * B;
@@ -402,7 +420,7 @@ void SchaftskizzeZeichnen(Maler& m, const Skizzeneingaben& e, int breite, int ho
   z.text(fw, " Fw", 8, 0, -1, 0, 0);
   const P fq{c.x - 0.3 * B * sn, c.y - 0.3 * B * cs};
   z.pfeil(c, fq);
-  z.text(fq, "Fq", 8, -1, -1, -1, 0);
+  z.text(fq, "Fq", 8, 0, -1, 2, 0);
 
   // The face width b as a dimension line along the left face.
   const double xMass = s.X0 - 8;
@@ -411,9 +429,10 @@ void SchaftskizzeZeichnen(Maler& m, const Skizzeneingaben& e, int breite, int ho
   z.linie({xMass - 3, s.Y0 + B}, {xMass + 3, s.Y0 + B});
   z.text({xMass, s.Y0 + 0.25 * B}, "b", 8, -1, -0.5, -2, 0);
 
-  // The frame of a shaft with ancillaries reaching out 15 % of b: within it the reduction is the
-  // same for the square and the triangular shaft.
-  z.zeichnen(m, breite, hoehe, std::min(kX0 - 40, xMass - 10), s.Y0 - 0.15 * B, std::max(xEnde, kX0 + 1.15 * B),
+  // The frame of a square shaft with ancillaries reaching out 15 % of b (a quarter on the
+  // leeward side, where the antenna hangs), and of the triangle 27 pixels further left: within it
+  // the reduction is the same for both shapes.
+  z.zeichnen(m, breite, hoehe, kX0 - kDreieckVersatz - 18, s.Y0 - 0.15 * B, std::max(xEnde, kX0 + 1.25 * B),
              s.Y0 + 1.15 * B);
 }
 

@@ -40,7 +40,8 @@ float Skizzenmassstab(const Skizzeneingaben& e, int breite);
 // picture pixels at the scale above from the origin (50, 10), the triangular shaft 27 pixels
 // further left than the square one, and then reduced as a whole so that it fits the canvas:
 // at that scale the shaft alone is nearly as wide as the canvas. The reduction depends only on
-// b, b_S and the canvas unless an ancillary reaches beyond 15 % of b outside the shaft.
+// b, b_S and the canvas unless an ancillary reaches further than 15 % of b out of the shaft
+// (a quarter of b on the leeward side).
 void SchaftskizzeZeichnen(wind::Maler& m, const Skizzeneingaben& e, int breite, int hoehe);
 
 // The legend item of each ticked method on a canvas of breite × hoehe pixels (cleared first).
