@@ -217,7 +217,9 @@ void leiter(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m) {
   if (gesamt <= 0) return;
   const bool quer = e.g.leiterQuer, innen = e.g.leiterInnen;
   const double w = quer ? stiel : gesamt, h = quer ? gesamt : stiel;
-  const Rechteck q = s.dreieck ? s.an(Seite::links, innen, s.Y0 + 0.55 * s.B, w, h)
+  // Square: at the upper face; triangle: at the windward face below the axis, outside clear of
+  // the panel antenna in the face's middle.
+  const Rechteck q = s.dreieck ? s.an(Seite::links, innen, s.Y0 + (innen ? 0.55 : 0.85) * s.B, w, h)
                                : s.an(Seite::oben, innen, s.X0 + 0.25 * s.B, w, h);
   // The rungs as a line between the two stiles.
   if (quer) {
@@ -273,11 +275,11 @@ void kabeltrasse(Skizze& z, const Schaft& s, const Skizzeneingaben& e, double m)
   const double gesamt = n * d + (n - 1) * a;
   const bool quer = e.g.kabelQuer, innen = e.g.kabelInnen;
   const double w = quer ? d : gesamt, h = quer ? gesamt : d;
-  // In the triangle inside on the axis behind the lift shaft or outside its left face; in the
-  // square at the lower face.
+  // In the triangle inside on the axis behind the lift shaft or outside its windward face; in the
+  // square at the lower face (outside clear of a panel antenna in the face's middle).
   Rechteck q;
   if (!s.dreieck) {
-    q = s.an(Seite::unten, innen, s.X0 + 0.5 * s.B, w, h);
+    q = s.an(Seite::unten, innen, s.X0 + (innen ? 0.5 : 0.8) * s.B, w, h);
   } else if (innen) {
     const double hinter = e.h.fahrstuhl ? fahrstuhlMitte(s, e, m).x + laenge(e.g.Fahrstuhl_b, m, s.B) / 2 : s.mitte.x;
     q = {hinter + kAbstand, s.mitte.y - h / 2, hinter + kAbstand + w, s.mitte.y + h / 2};
@@ -402,7 +404,7 @@ void SchaftskizzeZeichnen(Maler& m, const Skizzeneingaben& e, int breite, int ho
   const double yAchse = s.mitte.y, xEnde = 1.05 * (kX0 + B);
   z.linie({kX0 - 40, yAchse}, {xEnde, yAchse}, Linienart::Strichpunkt);
   z.pfeil({xEnde - 12, yAchse}, {xEnde, yAchse});
-  z.text({kX0 - 40, yAchse}, "0°", 8, 0, -1, 0, -2);
+  z.text({kX0 - 40, yAchse}, "0°", 8, -1, -0.5, -2, 0);
   const P c = s.mitte;
   const double rRichtung = 0.4 * B, cs = std::cos(kTheta), sn = std::sin(kTheta);
   z.linie({c.x - rRichtung * cs, c.y + rRichtung * sn}, {c.x + rRichtung * cs, c.y - rRichtung * sn},
@@ -418,21 +420,30 @@ void SchaftskizzeZeichnen(Maler& m, const Skizzeneingaben& e, int breite, int ho
   const P fw{c.x + 0.42 * B * cs, c.y - 0.42 * B * sn};
   z.pfeil(c, fw);
   z.text(fw, " Fw", 8, 0, -1, 0, 0);
-  const P fq{c.x - 0.3 * B * sn, c.y - 0.3 * B * cs};
+  const P fq{c.x + 0.3 * B * sn, c.y + 0.3 * B * cs};
   z.pfeil(c, fq);
   z.text(fq, "Fq", 8, 0, -1, 2, 0);
 
-  // The face width b as a dimension line along the left face.
-  const double xMass = s.X0 - 8;
+  // The face width b as a dimension line along the windward face, beyond what hangs outside it.
+  double aussen = 0;
+  if (e.dreieck && e.h.leiter && !e.g.leiterInnen)
+    aussen = e.g.leiterQuer ? std::max(4.0, laenge(e.Leiter_Stielbreite, massstab, B)) : laenge(e.g.Leiter_B, massstab, B);
+  if (e.dreieck && e.h.kabeltrasse && !e.g.kabelInnen && e.Kabel_Anzahl > 0) {
+    const int n = std::min(e.Kabel_Anzahl, kKabelHoechstens);
+    const double d = laenge(e.g.Kabel_d, massstab, B / 4);
+    aussen = std::max(aussen, e.g.kabelQuer ? d : n * d + (n - 1) * laenge(e.Kabel_Abstand, massstab, B / 4));
+  }
+  if (e.h.antennenwahl == 1) aussen = std::max(aussen, 5.0);
+  const double xMass = s.X0 - 8 - (aussen > 0 ? aussen + kAbstand : 0);
   z.linie({xMass, s.Y0}, {xMass, s.Y0 + B});
   z.linie({xMass - 3, s.Y0}, {xMass + 3, s.Y0});
   z.linie({xMass - 3, s.Y0 + B}, {xMass + 3, s.Y0 + B});
   z.text({xMass, s.Y0 + 0.25 * B}, "b", 8, -1, -0.5, -2, 0);
 
   // The frame of a square shaft with ancillaries reaching out 15 % of b (a quarter on the
-  // leeward side, where the antenna hangs), and of the triangle 27 pixels further left: within it
-  // the reduction is the same for both shapes.
-  z.zeichnen(m, breite, hoehe, kX0 - kDreieckVersatz - 18, s.Y0 - 0.15 * B, std::max(xEnde, kX0 + 1.25 * B),
+  // leeward side, where the antenna hangs), of the triangle 27 pixels further left and of the
+  // label "0°" before the axis: within it the reduction is the same for both shapes.
+  z.zeichnen(m, breite, hoehe, kX0 - 40 - 22, s.Y0 - 0.15 * B, std::max(xEnde, kX0 + 1.25 * B),
              s.Y0 + 1.15 * B);
 }
 
