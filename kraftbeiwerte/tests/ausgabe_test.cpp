@@ -260,6 +260,7 @@ class AusgabeTest : public QObject {
     anwenden(f.get(), schritte);
     const QByteArray ausFenster = lesen(datei());
     QCOMPARE(ausCalc, ausFenster);
+    QCoreApplication::processEvents();  // no evaluation was left waiting: the file is current
     QCOMPARE(ausFenster, erwarteteDatei(f->StringGrid2));
     QVERIFY(ausFenster.contains("\r\n0;         ;     "));  // DIN V 4131 empty, values present
   }
