@@ -86,4 +86,25 @@ void BM_AuswertenUndGanzesFenster(benchmark::State& state) {
 }
 BENCHMARK(BM_AuswertenUndGanzesFenster)->ArgName("geaendert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The share of the charts: both series drawn anew from the stored results and replotted at once.
+void BM_Diagramme(benchmark::State& state) {
+  const auto form = Fenster(state);
+  const kraftbeiwerte::Auswertung& e = form->Ergebnis();
+  for (auto _ : state) {
+    for (QCustomPlot* chart : {form->RChart1, form->RChart2}) chart->clearPlottables();
+    form->Widerstandsbeiwerte_Zeichnen(form->RChart1, e.Richtungen_DIN4131, e.Beiwerte_DIN4131,
+                                       QStringLiteral("DIN V 4131"));
+    form->Widerstandsbeiwerte_Zeichnen(form->RChart1, form->Windrichtungen, e.Beiwerte_EN1993,
+                                       QStringLiteral("DIN EN 1993"));
+    form->Widerstandsbeiwerte_Zeichnen(form->RChart1, form->Windrichtungen, e.Beiwerte_ESDU_W,
+                                       QStringLiteral("ESDU_cW"));
+    form->Widerstandsbeiwerte_Zeichnen(form->RChart2, form->Windrichtungen, e.Beiwerte_ESDU_Q,
+                                       QStringLiteral("ESDU_cQ"));
+    form->RChart1->replot();
+    form->RChart2->replot();
+  }
+  Pruefen(state, *form);
+}
+BENCHMARK(BM_Diagramme)->Unit(benchmark::kMillisecond);
+
 }  // namespace
