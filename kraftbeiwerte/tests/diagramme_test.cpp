@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -185,6 +186,19 @@ class DiagrammeTest : public QObject {
       QCOMPARE(chart->yAxis->range().upper, hoch + rand);
     }
     QVERIFY(f->RChart2->yAxis->range().contains(0.0));
+  }
+
+  // The series of one evaluation are drawn by one replot of each chart, after the handler has
+  // returned: never one per series.
+  void einNeuzeichnenJeAuswertung() {
+    f->show();
+    QCoreApplication::processEvents();
+    QSignalSpy spy1(f->RChart1, &QCustomPlot::afterReplot), spy2(f->RChart2, &QCustomPlot::afterReplot);
+    f->Auswerten();
+    QCOMPARE(spy1.count() + spy2.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy1.count(), 1);
+    QCOMPARE(spy2.count(), 1);
   }
 
   // A series with a value that is no number, or with fewer values than directions, draws only
