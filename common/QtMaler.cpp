@@ -37,14 +37,35 @@ QColor QtMaler::farbe(Farbe f) const {
 
 void QtMaler::Stift(Farbe f) {
   stift_ = f;
-  QPen stift(farbe(f));
+  stiftSetzen();
+}
+
+void QtMaler::Stiftbreite(int pixel) {
+  breite_ = std::max(1, pixel);
+  stiftSetzen();
+}
+
+void QtMaler::Linienstil(Linienart art) {
+  linienart_ = art;
+  stiftSetzen();
+}
+
+void QtMaler::stiftSetzen() {
+  QPen stift(farbe(stift_));
   if (strich_ > 0) {
-    stift.setWidthF(strich_);
+    stift.setWidthF(strich_ * breite_);
     stift.setCosmetic(false);
     stift.setJoinStyle(Qt::MiterJoin);
   } else {
-    stift.setWidth(1);
+    stift.setWidth(breite_);
     stift.setCosmetic(true);
+  }
+  if (breite_ > 1) stift.setCapStyle(Qt::RoundCap);
+  // Dash lengths in pen widths, long enough to be told apart on a small picture.
+  switch (linienart_) {
+    case Linienart::gestrichelt: stift.setDashPattern({5, 3}); break;
+    case Linienart::Strichpunkt: stift.setDashPattern({9, 3, 2, 3}); break;
+    case Linienart::durchgezogen: break;
   }
   p_.setPen(stift);
 }
@@ -78,7 +99,24 @@ void QtMaler::Polylinie(const std::vector<Punkt>& punkte) {
   p_.drawPolyline(polygon(punkte));
 }
 
-void QtMaler::Linie(Punkt von, Punkt bis) { p_.drawLine(von.x, von.y, bis.x, bis.y); }
+void QtMaler::Linie(Punkt von, Punkt bis) {
+  if (von == bis && breite_ > 1) {
+    // A dot as wide as the pen: a zero-length line is not drawn by every paint engine.
+    const double r = (strich_ > 0 ? strich_ * breite_ : breite_) / 2.0;
+    const QPen stift = p_.pen();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(farbe(stift_));
+    p_.drawEllipse(QPointF(von.x, von.y), r, r);
+    p_.setPen(stift);
+    return;
+  }
+  p_.drawLine(von.x, von.y, bis.x, bis.y);
+}
+
+void QtMaler::Ellipse(int links, int oben, int rechts, int unten) {
+  p_.setBrush(farbe(pinsel_));
+  p_.drawEllipse(QRect(links, oben, rechts - links, unten - oben));
+}
 
 void QtMaler::Flaeche(int links, int oben, int rechts, int unten) {
   if (rechts <= links || unten <= oben) return;

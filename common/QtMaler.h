@@ -31,12 +31,17 @@ class QtMaler final : public Maler {
   Farbe Stift() const override { return stift_; }
   void Schriftgroesse(int punkte) override;
   int Schriftgroesse() const override { return groesse_; }
+  void Stiftbreite(int pixel) override;
+  int Stiftbreite() const override { return breite_; }
+  void Linienstil(Linienart art) override;
+  Linienart Linienstil() const override { return linienart_; }
 
   void Polygon(const std::vector<Punkt>& ecken) override;
   void Polylinie(const std::vector<Punkt>& punkte) override;
   void Linie(Punkt von, Punkt bis) override;
   void Flaeche(int links, int oben, int rechts, int unten) override;
   void Text(int x, int y, const std::string& text) override;
+  void Ellipse(int links, int oben, int rechts, int unten) override;
   int Textbreite(const std::string& text) const override;
   int Texthoehe(const std::string& text) const override;
 
@@ -51,8 +56,12 @@ class QtMaler final : public Maler {
   // placed, then written.
   mutable QHash<QString, int> breiten_;
   int breite(const QString& text) const;
+  // Sets the painter's pen from colour, width and style.
+  void stiftSetzen();
   Farbe pinsel_ = farben::Weiss, stift_ = farben::Schwarz;
   int groesse_ = 8;
+  int breite_ = 1;
+  Linienart linienart_ = Linienart::durchgezogen;
 };
 
 }  // namespace wind

@@ -3,6 +3,7 @@
 // building views, key panels and sketches need, so that the drawing code stays plain C++ and
 // its corners and labels can be checked in tests. Screen coordinates are pixels, y downward.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ inline constexpr Farbe Hervorhebung = Farbe::System(Farbe::Art::Hervorhebung);
 inline constexpr Farbe Schaltflaeche = Farbe::System(Farbe::Art::Schaltflaeche);
 }  // namespace farben
 
+// How lines and outlines are drawn.
+enum class Linienart : std::uint8_t { durchgezogen, gestrichelt, Strichpunkt };
+
 struct Punkt {
   int x = 0, y = 0;
   friend constexpr bool operator==(const Punkt&, const Punkt&) = default;
@@ -74,6 +78,29 @@ class Maler {
   virtual void Text(int x, int y, const std::string& text) = 0;
   virtual int Textbreite(const std::string& text) const = 0;
   virtual int Texthoehe(const std::string& text) const = 0;
+
+  // Pen width in pixels and line style for the following lines and outlines (1 px, solid
+  // until changed). A zero-length line in a wide pen is a round dot. A painter that cannot
+  // draw them keeps drawing thin solid lines.
+  virtual void Stiftbreite(int pixel) { (void)pixel; }
+  virtual int Stiftbreite() const { return 1; }
+  virtual void Linienstil(Linienart art) { (void)art; }
+  virtual Linienart Linienstil() const { return Linienart::durchgezogen; }
+  // The ellipse inscribed in the rectangle from (links, oben) to (rechts, unten), filled with
+  // the brush and outlined with the pen; by default as a polygon of 32 corners.
+  virtual void Ellipse(int links, int oben, int rechts, int unten) {
+    constexpr int kEcken = 32;
+    const double mx = (links + rechts) / 2.0, my = (oben + unten) / 2.0;
+    const double rx = (rechts - links) / 2.0, ry = (unten - oben) / 2.0;
+    std::vector<Punkt> ecken;
+    ecken.reserve(kEcken);
+    for (int i = 0; i < kEcken; ++i) {
+      const double w = 2.0 * 3.14159265358979323846 * i / kEcken;
+      ecken.push_back({static_cast<int>(std::lround(mx + rx * std::cos(w))),
+                       static_cast<int>(std::lround(my + ry * std::sin(w)))});
+    }
+    Polygon(ecken);
+  }
 };
 
 }  // namespace wind

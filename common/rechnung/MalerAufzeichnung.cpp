@@ -5,7 +5,7 @@
 namespace wind {
 
 void MalerAufzeichnung::merken(Malaufruf::Art art, std::vector<Punkt> punkte, std::string text) {
-  aufrufe_.push_back({art, std::move(punkte), std::move(text), pinsel_, stift_, groesse_});
+  aufrufe_.push_back({art, std::move(punkte), std::move(text), pinsel_, stift_, groesse_, breite_, linienart_});
 }
 
 void MalerAufzeichnung::Polygon(const std::vector<Punkt>& ecken) { merken(Malaufruf::Art::Polygon, ecken); }
@@ -13,6 +13,9 @@ void MalerAufzeichnung::Polylinie(const std::vector<Punkt>& punkte) { merken(Mal
 void MalerAufzeichnung::Linie(Punkt von, Punkt bis) { merken(Malaufruf::Art::Linie, {von, bis}); }
 void MalerAufzeichnung::Flaeche(int links, int oben, int rechts, int unten) {
   merken(Malaufruf::Art::Flaeche, {{links, oben}, {rechts, unten}});
+}
+void MalerAufzeichnung::Ellipse(int links, int oben, int rechts, int unten) {
+  merken(Malaufruf::Art::Ellipse, {{links, oben}, {rechts, unten}});
 }
 void MalerAufzeichnung::Text(int x, int y, const std::string& text) { merken(Malaufruf::Art::Text, {{x, y}}, text); }
 

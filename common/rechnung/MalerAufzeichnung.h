@@ -12,12 +12,15 @@
 namespace wind {
 
 struct Malaufruf {
-  enum class Art { Polygon, Polylinie, Linie, Flaeche, Text };
+  enum class Art { Polygon, Polylinie, Linie, Flaeche, Text, Ellipse };
   Art art = Art::Polygon;
-  std::vector<Punkt> punkte;  // corners, points, the two ends of a line, the rectangle's corners, the text's corner
+  // corners, points, the two ends of a line, the rectangle's (or ellipse's) corners, the text's corner
+  std::vector<Punkt> punkte;
   std::string text;
   Farbe pinsel, stift;
   int schriftgroesse = 0;
+  int stiftbreite = 1;
+  Linienart linienart = Linienart::durchgezogen;
 };
 
 class MalerAufzeichnung : public Maler {
@@ -28,12 +31,17 @@ class MalerAufzeichnung : public Maler {
   Farbe Stift() const override { return stift_; }
   void Schriftgroesse(int punkte) override { groesse_ = punkte; }
   int Schriftgroesse() const override { return groesse_; }
+  void Stiftbreite(int pixel) override { breite_ = pixel; }
+  int Stiftbreite() const override { return breite_; }
+  void Linienstil(Linienart art) override { linienart_ = art; }
+  Linienart Linienstil() const override { return linienart_; }
 
   void Polygon(const std::vector<Punkt>& ecken) override;
   void Polylinie(const std::vector<Punkt>& punkte) override;
   void Linie(Punkt von, Punkt bis) override;
   void Flaeche(int links, int oben, int rechts, int unten) override;
   void Text(int x, int y, const std::string& text) override;
+  void Ellipse(int links, int oben, int rechts, int unten) override;
   int Textbreite(const std::string& text) const override;
   int Texthoehe(const std::string& text) const override;
 
@@ -47,6 +55,8 @@ class MalerAufzeichnung : public Maler {
 
   Farbe pinsel_ = farben::Weiss, stift_ = farben::Schwarz;
   int groesse_ = 8;
+  int breite_ = 1;
+  Linienart linienart_ = Linienart::durchgezogen;
   std::vector<Malaufruf> aufrufe_;
 };
 
