@@ -1,11 +1,15 @@
 #include "Export.h"
 
 #include "Dateien.h"
+#include "Meldungen.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace wind {
@@ -87,6 +91,25 @@ std::optional<QString> RasterAlsXlsx(const QString& pfad, const Raster& raster, 
   QFile datei(zwischen);
   if (!datei.open(QIODevice::ReadOnly)) return xlsxFehler(pfad, datei.errorString());
   return DateiSchreiben(pfad, datei.readAll());
+}
+
+namespace {
+
+bool desktopOeffnet(const QUrl& url) {
+  return Meldungsdienst::zeichnetAuf() || QDesktopServices::openUrl(url);
+}
+
+std::function<bool(const QUrl&)>& oeffner() {
+  static std::function<bool(const QUrl&)> o = desktopOeffnet;
+  return o;
+}
+
+}  // namespace
+
+bool ExportOeffnen(const QString& pfad) { return oeffner()(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath())); }
+
+void ExportOeffnerSetzen(std::function<bool(const QUrl&)> o) {
+  oeffner() = o ? std::move(o) : std::function<bool(const QUrl&)>(desktopOeffnet);
 }
 
 }  // namespace wind

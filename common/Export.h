@@ -5,9 +5,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QTableWidget;
+class QUrl;
 
 namespace wind {
 
@@ -32,5 +34,12 @@ std::optional<QString> RasterAlsTextSchreiben(const QString& pfad, const Raster&
 // Writes an .xlsx workbook with one worksheet `blattname` (at most 31 characters, none of
 // []:*?/\), every cell as text. Nothing on success, otherwise a sentence naming the file.
 std::optional<QString> RasterAlsXlsx(const QString& pfad, const Raster& raster, const QString& blattname);
+
+// Hands an exported file to the desktop's program for its type (QDesktopServices::openUrl);
+// false when none opened it. Headless runs and tests (messages recorded) start no program
+// and count as opened.
+bool ExportOeffnen(const QString& pfad);
+// Replaces what ExportOeffnen hands the file to; an empty function restores the desktop.
+void ExportOeffnerSetzen(std::function<bool(const QUrl&)> oeffner);
 
 }  // namespace wind

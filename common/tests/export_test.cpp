@@ -1,5 +1,6 @@
 #include "Blatt.h"
 #include "Export.h"
+#include "Meldungen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <sys/stat.h>
 
@@ -97,4 +99,20 @@ TEST(Export, SchreibfehlerNennenDieDatei) {
   }
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
             QStringList{QStringLiteral("rohr")});
+}
+
+// An exported file goes to the desktop by its absolute path; a headless run or test starts
+// no program and counts as opened.
+TEST(Export, OeffnenMitDemDesktop) {
+  QList<QUrl> uebergeben;
+  wind::ExportOeffnerSetzen([&](const QUrl& url) {
+    uebergeben << url;
+    return false;
+  });
+  EXPECT_FALSE(wind::ExportOeffnen(QStringLiteral("mappe.xlsx")));
+  EXPECT_EQ(uebergeben, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("mappe.xlsx")))});
+  wind::ExportOeffnerSetzen({});
+  const wind::Meldungsdienst::Aufzeichnung aufzeichnung;
+  EXPECT_TRUE(wind::ExportOeffnen(QStringLiteral("/nonexistent-dir/mappe.xlsx")));
+  EXPECT_EQ(uebergeben.size(), 1);
 }
