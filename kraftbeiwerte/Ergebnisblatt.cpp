@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTableWidget>
-#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "qcustomplot.h"
 
