@@ -369,12 +369,22 @@ void Blatt::Daten::kopfUndFuss(QPainter& p, int seite, int seiten) const {
   QString titel = kopf.programm;
   if (!kopf.programm.isEmpty() && !kopf.titel.isEmpty()) titel += QStringLiteral(" – ");
   titel += kopf.titel;
-  p.setFont(schriftIn(schrift, 13, true));
-  p.drawText(QRectF(links, y, breite, kTitelzeile), Qt::AlignLeft | Qt::AlignTop, titel);
-  p.setFont(schriftIn(schrift, 9));
-  if (kopf.datum.isValid())
-    p.drawText(QRectF(links, y, breite, kTitelzeile), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("Datum: ") + kopf.datum.toString(QStringLiteral("dd.MM.yyyy")));
+  const QString datum =
+      kopf.datum.isValid() ? QStringLiteral("Datum: ") + kopf.datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+  const QFont datumschrift = schriftIn(schrift, 9);
+  // A long title gets smaller to stay clear of the date, down to the size of the header lines;
+  // beyond that it is shortened with "…".
+  const double frei =
+      std::max(1.0, breite - (datum.isEmpty() ? 0.0 : QFontMetricsF(datumschrift).horizontalAdvance(datum) + 12.0));
+  int groesse = 13;
+  QFont titelschrift = schriftIn(schrift, groesse, true);
+  while (groesse > 9 && QFontMetricsF(titelschrift).horizontalAdvance(titel) > frei)
+    titelschrift = schriftIn(schrift, --groesse, true);
+  titel = QFontMetricsF(titelschrift).elidedText(titel, Qt::ElideRight, frei);
+  p.setFont(titelschrift);
+  p.drawText(QRectF(links, y, frei, kTitelzeile), Qt::AlignLeft | Qt::AlignTop, titel);
+  p.setFont(datumschrift);
+  if (!datum.isEmpty()) p.drawText(QRectF(links, y, breite, kTitelzeile), Qt::AlignRight | Qt::AlignTop, datum);
   y += kTitelzeile;
   for (const QString& z : kopf.zeilen) {
     TextMitIndex(p, QRectF(links, y, breite, kKopfzeile), Qt::AlignLeft | Qt::AlignTop, z);

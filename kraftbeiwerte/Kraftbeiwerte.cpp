@@ -1,5 +1,6 @@
 #include "Kraftbeiwerte.h"
 
+#include "Blattkopf.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
@@ -22,13 +23,21 @@ const wind::Programm& Programm() {
       },
       [](QWidget* w) {
         auto* f = static_cast<TForm1*>(w);
-        return QList<QWidget*>{f, f->form4()};
+        return QList<QWidget*>{f, f->form4(), f->Blattkopf};
       },
       [](QWidget* w) { return static_cast<TForm1*>(w)->Projektschritte(); },
       // The main window repaints once: one evaluation of the inputs as they stand.
       [](QWidget* w) { static_cast<TForm1*>(w)->Auswerten(); },
       [](QWidget* w) { return static_cast<TForm1*>(w)->Ergebnisse(); },
-      {},
+      // The result sheet; Kraftbeiwerte writes no pictures of its own.
+      [](QWidget* w, const QString& pdf, const QString& bilder) -> std::optional<QString> {
+        QStringList fehler;
+        if (!pdf.isEmpty())
+          if (auto grund = static_cast<TForm1*>(w)->Ergebnisblatt_speichern(pdf)) fehler << *grund;
+        if (!bilder.isEmpty()) fehler << QStringLiteral("Kraftbeiwerte schreibt keine Bilder (--bilder).");
+        if (fehler.isEmpty()) return std::nullopt;
+        return fehler.join(QLatin1Char(' '));
+      },
   };
   return programm;
 }

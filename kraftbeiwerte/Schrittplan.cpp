@@ -4,6 +4,7 @@
 // with the clicks that leave every group as shown now.
 #include "Unit1.h"
 
+#include "Blattkopf.h"
 #include "Steuerelemente.h"
 #include "Unit4.h"
 #include "Zahlentext.h"
@@ -216,6 +217,21 @@ QList<wind::Schritt> TForm1::Projektschritte() const {
   if (!gitterGeklickt && erste && !erste->text().endsWith(QStringLiteral("°"))) {
     klick(QStringLiteral("cb2"), !cb2->isChecked());
     klick(QStringLiteral("cb2"), cb2->isChecked());
+  }
+
+  // The header of the result sheet, reached through "Drucken…" and kept when its window closes.
+  if (Blattkopf) {
+    const std::pair<const char*, const QLineEdit*> kopf[] = {{"TBlattkopf.Feld_Titel", Blattkopf->Feld_Titel},
+                                                             {"TBlattkopf.Feld_Position", Blattkopf->Feld_Position},
+                                                             {"TBlattkopf.Feld_Bearbeiter", Blattkopf->Feld_Bearbeiter}};
+    bool belegt = false;
+    for (const auto& [name, f] : kopf) belegt = belegt || !f->text().isEmpty();
+    if (belegt) {
+      s.append({QStringLiteral("B_Drucken"), QStringLiteral("klick")});
+      for (const auto& [name, f] : kopf)
+        if (!f->text().isEmpty()) s.append({QLatin1String(name), f->text()});
+      s.append({QStringLiteral("TBlattkopf.B_Kopf_Schliessen"), QStringLiteral("klick")});
+    }
   }
   return s;
 }

@@ -3,6 +3,7 @@
 #include "Diagramm.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
+#include "Ergebnisblatt.h"
 #include "Fenster.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
@@ -127,6 +128,7 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
   connect(Form4_, &TForm4::neuBewerten, this, &TForm1::Neuberechnung_anfordern);
   // The antenna group of the ancillaries window follows the antenna choice from the start.
   Form4_->Antennenwahl(RadioGroup2->itemIndex());
+  Blattkopf = kraftbeiwerte::BlattkopfErstellen(this);
   startstand_ = eingabestand();
 }
 

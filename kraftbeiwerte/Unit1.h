@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TBlattkopf;
 class TForm4;
 
 namespace wind {
@@ -207,7 +208,7 @@ class TForm1 : public QWidget {
   QPushButton *BitBtn3 = nullptr, *BitBtn5 = nullptr, *B_Drucken = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr,
               *B_Projekt_oeffnen = nullptr, *B_Projekt_speichern = nullptr;
   // The header of the result sheet (title, position, author), a window of its own.
-  QWidget* Blattkopf = nullptr;
+  TBlattkopf* Blattkopf = nullptr;
 
  private:
   QList<QWidget*> schlankheitsfelder_;  // everything of GroupBox9 below CheckBox5

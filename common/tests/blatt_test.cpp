@@ -167,6 +167,32 @@ TEST(Blatt, DruckdialogNimmtDieAntwort) {
   EXPECT_EQ(b.seitenzahl(), 2);
 }
 
+// A title too long for the header line beside the date gets smaller and stays whole; one far
+// too long is shortened with "…"; the date stays readable in both.
+TEST(Blatt, LangerTitelNebenDemDatum) {
+  if (!wind::test::PopplerDa()) GTEST_SKIP() << "pdftotext (poppler-utils) fehlt";
+  const QString lang = QStringLiteral("Funkmast Hohe Warte, Abschnitt 4 (40 m bis 60 m)");
+  const QString zuLang = QStringLiteral("Sehr langer Titel ") + QString(QStringLiteral("x")).repeated(150) + QStringLiteral("ENDE");
+  QTemporaryDir ordner;
+  for (const QString& titel : {lang, zuLang}) {
+    wind::Blatt b;
+    b.setzeKopf({QStringLiteral("Testprogramm"), titel, QDate(2026, 1, 2), {}});
+    b.text(QStringLiteral("Inhalt"));
+    const QString pdf = ordner.filePath(QStringLiteral("titel.pdf"));
+    ASSERT_EQ(b.alsPdf(pdf), std::nullopt);
+    const QString text = wind::test::PdfText(pdf, 1, QStringLiteral("-raw"));
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Datum: 02.01.2026")));
+    if (titel == lang) {
+      EXPECT_TRUE(text.contains(QStringLiteral("Testprogramm – ") + lang));
+    } else {
+      EXPECT_TRUE(text.contains(QStringLiteral("Testprogramm – Sehr langer Titel xxx")));
+      EXPECT_TRUE(text.contains(QStringLiteral("…")));
+      EXPECT_FALSE(text.contains(QStringLiteral("ENDE")));
+    }
+  }
+}
+
 // "_{…}" in a sheet's texts is a subscript: printed lowered and smaller, never as markup; an
 // unclosed "_{" stays as typed.
 TEST(Blatt, Index) {
