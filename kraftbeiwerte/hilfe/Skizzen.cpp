@@ -155,7 +155,7 @@ void gefachtypen(QPainter& p) {
 
 // ---- Wind direction and forces --------------------------------------------------------------
 
-constexpr double kRichtungB = 440.0, kRichtungH = 190.0;
+constexpr double kRichtungB = 440.0, kRichtungH = 172.0;
 
 // Unit vector of the flow for the direction θ (degrees): 0° flows from left to right, the
 // angle grows towards the top of the page, from where 90° blows.
@@ -171,7 +171,7 @@ void querschnitt(QPainter& p, QPointF mitte, const QPolygonF& ecken, const std::
   constexpr double aussen = 78.0;
   // The 0° axis through the centre, dash-dotted as in the program's sketch.
   stift(p, kFein, Qt::black, Qt::DashDotLine);
-  p.drawLine(mitte - QPointF(aussen + 8.0, 0.0), mitte + QPointF(aussen - 10.0, 0.0));
+  p.drawLine(mitte - QPointF(aussen - 16.0, 0.0), mitte + QPointF(aussen - 10.0, 0.0));
   // Faces and corner members.
   stift(p, 1.2, kStab);
   p.drawPolygon(ecken);
@@ -204,12 +204,12 @@ void querschnitt(QPainter& p, QPointF mitte, const QPolygonF& ecken, const std::
   text(p, mitte + s * 52.0, QStringLiteral("F_w"), Qt::AlignCenter, 8.5, QColor(200, 0, 0), true);
   pfeil(p, mitte, mitte + quer * 34.0, 1.2, QColor(200, 0, 0), 5.0);
   text(p, mitte + quer * 42.0, QStringLiteral("F_q"), Qt::AlignCenter, 8.5, QColor(200, 0, 0), true);
-  text(p, {mitte.x(), kRichtungH - 2.0}, titel, Qt::AlignHCenter | Qt::AlignBottom, 8.0);
+  text(p, {mitte.x(), mitte.y() + 72.0}, titel, Qt::AlignHCenter | Qt::AlignBottom, 8.0);
 }
 
 void richtungen(QPainter& p) {
   constexpr double a = 56.0;  // face width in the sketch
-  const QPointF q(kRichtungB * 0.27, 92.0), d(kRichtungB * 0.75, 92.0);
+  const QPointF q(kRichtungB * 0.27, 90.0), d(kRichtungB * 0.75, 90.0);
   const QPolygonF quadrat{q + QPointF(-a / 2, -a / 2), q + QPointF(a / 2, -a / 2), q + QPointF(a / 2, a / 2),
                           q + QPointF(-a / 2, a / 2)};
   // Equilateral triangle with its windward face for 0° on the left and a corner towards 180°.
