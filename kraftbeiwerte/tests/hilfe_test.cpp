@@ -103,6 +103,12 @@ TEST(Hilfe, JedeMeldungIstErklaert) {
                         QStringLiteral("Das Projekt konnte nicht gespeichert werden:")};
   // The viewer's message, up to and after the path it names.
   meldungen << QString::fromUtf8(wind::kKeinPdfAnzeiger).split(QStringLiteral("%1"));
+  // The exports' and the sheet's messages after the file they name.
+  meldungen << QStringLiteral("kann nicht geschrieben werden. Ursache:")
+            << QStringLiteral("ist keine gewöhnliche Datei und wird nicht beschrieben.")
+            << QStringLiteral("Die Excel-Tabelle wurde als")
+            << QStringLiteral("gespeichert, aber kein Tabellenkalkulationsprogramm hat sie geöffnet. Bitte öffnen Sie "
+                              "die Datei selbst.");
   for (const kraftbeiwerte::Feldgrenze& g : kraftbeiwerte::kFeldgrenzen) meldungen << QString::fromUtf8(g.meldung);
   namespace k = kraftbeiwerte;
   for (const char* m :
