@@ -30,7 +30,7 @@ QString ohneLeerraum(QString s) { return s.remove(QRegularExpression(QStringLite
 
 // Every entry of the contents names a heading that stands on the page it gives; the chapters an
 // engineer looks for are among them.
-TEST(Hilfe, InhaltsverzeichnisStimmtMitDenSeitenUeberein) {
+TEST(KraftbeiwerteHilfe, InhaltsverzeichnisStimmtMitDenSeitenUeberein) {
   const QStringList s = seiten();
   ASSERT_GT(s.size(), 10) << "pdftotext " KRAFTBEIWERTE_HILFE_PDF;
   ASSERT_TRUE(s[0].contains(QStringLiteral("Kraftbeiwerte – Kurzhilfe")));
@@ -71,7 +71,7 @@ TEST(Hilfe, InhaltsverzeichnisStimmtMitDenSeitenUeberein) {
 }
 
 // Each sketch is drawn, on the page of its caption: one of its labels comes right before it.
-TEST(Hilfe, SkizzenStehenAufDerSeiteIhrerUnterschrift) {
+TEST(KraftbeiwerteHilfe, SkizzenStehenAufDerSeiteIhrerUnterschrift) {
   const QStringList s = seiten();
   ASSERT_FALSE(s.isEmpty());
   const struct {
@@ -93,7 +93,7 @@ TEST(Hilfe, SkizzenStehenAufDerSeiteIhrerUnterschrift) {
 
 // Every message box of both windows, the key filter's, the help's and the project file's, and
 // the title the boxes carry.
-TEST(Hilfe, JedeMeldungIstErklaert) {
+TEST(KraftbeiwerteHilfe, JedeMeldungIstErklaert) {
   const QString alles = ohneLeerraum(seiten().join(QLatin1Char('\n')));
   ASSERT_FALSE(alles.isEmpty());
   QStringList meldungen{QString::fromUtf8(kraftbeiwerte::kAnwendungstitel),
