@@ -320,7 +320,7 @@ void TForm1::gruppeAnbauten(QWidget* eltern) {
                         "RadioGroup2");
   RadioGroup2->setGeometry(8, 110, 144, 80);
   BitBtn1 = benannt(new QPushButton(QStringLiteral("Parametereingabe"), g), "BitBtn1");
-  BitBtn1->setIcon(wind::Standardsymbol(QStyle::SP_FileDialogDetailedView));
+  BitBtn1->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/parameter.svg")));
   BitBtn1->setGeometry(8, 200, 144, 30);
 }
 
@@ -375,7 +375,8 @@ void TForm1::gruppeKnoepfe() {
   B_Projekt_speichern->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
   BitBtn2 = knopf("BitBtn2", QStringLiteral("Programm beenden"), 206, 98);
   BitBtn2->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/beenden.svg")));
-  BitBtn5->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
+  BitBtn5->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/textdatei.svg")));
+  B_Drucken->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/drucken.svg")));
   // The spreadsheet export asks for the file to write.
   BitBtn3->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDatei));
 }

@@ -238,7 +238,7 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
   GroupBox6 = benannt(new QGroupBox(this), "GroupBox6");
   GroupBox6->setGeometry(456, 590, 440, 52);
   BitBtn1 = benannt(new QPushButton(QStringLiteral("Fenster schließen"), GroupBox6), "BitBtn1");
-  BitBtn1->setIcon(wind::Standardsymbol(QStyle::SP_DialogCloseButton));
+  BitBtn1->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/schliessen.svg")));
   BitBtn1->setGeometry(270, 12, 160, 30);
 
   // Leaving a field: its checks, then its group's computation, then the main window.

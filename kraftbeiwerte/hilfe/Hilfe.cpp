@@ -1,9 +1,10 @@
-// Build-time tool: Kraftbeiwerte's help document from its source text.
+// Build-time tool: Kraftbeiwerte's help document from its source text and sketches.
 //   kraftbeiwerte_hilfe QUELLE AUSGABE.pdf      (errors: 1, wrong arguments: 2)
 
 #include "Hilfedokument.h"
+#include "Skizzen.h"
 
 int main(int argc, char** argv) {
   return wind::HilfewerkzeugAusfuehren(argc, argv, QStringLiteral("Kraftbeiwerte – Kurzhilfe"),
-                                       QStringLiteral("Kraftbeiwerte"), {});
+                                       QStringLiteral("Kraftbeiwerte"), kraftbeiwerte::HilfeSkizzen());
 }
