@@ -363,16 +363,19 @@ void TForm1::gruppeKnoepfe() {
     return k;
   };
   BitBtn3 = knopf("BitBtn3", QStringLiteral("Beiwerte in EXCEL-Tabelle exportieren"), 10, 8);
-  BitBtn5 = knopf("BitBtn5", QStringLiteral("Beiwerte als TXT-Datei speichern"), 206, 8);
-  B_Drucken = knopf("B_Drucken", QStringLiteral("Drucken…"), 10, 38);
+  // The longest caption gets the whole row, so that its glyph fits beside it.
+  BitBtn3->resize(386, 28);
+  BitBtn3->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/tabelle.svg")));
+  BitBtn5 = knopf("BitBtn5", QStringLiteral("Beiwerte als TXT-Datei speichern"), 10, 38);
+  B_Drucken = knopf("B_Drucken", QStringLiteral("Drucken…"), 206, 38);
   // A project step answers its print dialog with the PDF to write.
   B_Drucken->setProperty(wind::kFragtEigenschaft, QString::fromLatin1(wind::kFragtDruck));
-  BitBtn4 = knopf("BitBtn4", QStringLiteral("Kurzhilfe"), 206, 38);
-  BitBtn4->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/kurzhilfe.svg")));
   B_Projekt_oeffnen = knopf("B_Projekt_oeffnen", QStringLiteral("Projekt öffnen…"), 10, 68);
   B_Projekt_oeffnen->setIcon(wind::Standardsymbol(QStyle::SP_DialogOpenButton));
   B_Projekt_speichern = knopf("B_Projekt_speichern", QStringLiteral("Projekt speichern…"), 206, 68);
   B_Projekt_speichern->setIcon(wind::Standardsymbol(QStyle::SP_DialogSaveButton));
+  BitBtn4 = knopf("BitBtn4", QStringLiteral("Kurzhilfe"), 10, 98);
+  BitBtn4->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/kurzhilfe.svg")));
   BitBtn2 = knopf("BitBtn2", QStringLiteral("Programm beenden"), 206, 98);
   BitBtn2->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/beenden.svg")));
   BitBtn5->setIcon(wind::Symbol(QStringLiteral(":/kraftbeiwerte/textdatei.svg")));
