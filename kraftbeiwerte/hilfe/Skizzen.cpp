@@ -1,5 +1,7 @@
 #include "Skizzen.h"
 
+#include "Skizzentext.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -25,41 +27,10 @@ const QColor kStiel(140, 152, 164);
 const QColor kMass(0, 0, 140);
 const QColor kWind(0, 90, 200);
 
-// Fonts are set ten times larger on a painter scaled by 1/10, so that sizes need not be
-// whole points.
-QFont schrift(double pt, bool kursiv = false) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * 10.0))));
-  f.setHintingPreference(QFont::PreferNoHinting);
-  f.setItalic(kursiv);
-  return f;
-}
-
-// Writes `s` about `pos`: horizontally left, centred or right; vertically centred on the
-// capital height, or with its baseline at pos (AlignBottom). "F_w" sets the part after the
-// underscore as a subscript.
+// A label of the sketch (see wind::SkizzenText).
 void text(QPainter& p, QPointF pos, const QString& s, int ausrichtung = Qt::AlignCenter, double pt = kText,
           const QColor& farbe = Qt::black, bool kursiv = false) {
-  const qsizetype strich = s.indexOf(u'_');
-  const QString basis = strich < 0 ? s : s.left(strich), index = strich < 0 ? QString() : s.mid(strich + 1);
-  const QFont f = schrift(pt, kursiv), k = schrift(pt * 0.72, kursiv);
-  const QFontMetricsF mf(f), mk(k);
-  const double bBasis = mf.horizontalAdvance(basis), breite = (bBasis + mk.horizontalAdvance(index)) / 10.0;
-  double x = pos.x(), y = pos.y();
-  if (ausrichtung & Qt::AlignHCenter) x -= breite / 2.0;
-  else if (ausrichtung & Qt::AlignRight) x -= breite;
-  if (ausrichtung & Qt::AlignVCenter) y += mf.capHeight() / 20.0;
-  p.save();
-  p.setPen(farbe);
-  p.translate(x, y);
-  p.scale(0.1, 0.1);
-  p.setFont(f);
-  p.drawText(QPointF(0.0, 0.0), basis);
-  if (!index.isEmpty()) {
-    p.setFont(k);
-    p.drawText(QPointF(bBasis, pt * 10.0 * 0.25), index);
-  }
-  p.restore();
+  wind::SkizzenText(p, pos, s, ausrichtung, pt, farbe, kursiv);
 }
 
 void stift(QPainter& p, double breite, const QColor& farbe = Qt::black, Qt::PenStyle art = Qt::SolidLine) {
