@@ -98,4 +98,17 @@ QStringList FixturPruefen(const QString& exe, const QString& projekt, QJsonObjec
   return abw;
 }
 
+Lauf Ausfuehren(const QString& exe, const QStringList& argumente, const QString& ordner, int ms) {
+  QProcess p;
+  if (!ordner.isEmpty()) p.setWorkingDirectory(ordner);
+  p.start(exe, argumente);
+  if (!p.waitForFinished(ms)) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          p.readAllStandardError()};
+}
+
 }  // namespace wind::test

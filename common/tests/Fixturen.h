@@ -35,4 +35,14 @@ QStringList Fixturen(const QString& ordner);
 // the program's output document.
 QStringList FixturPruefen(const QString& exe, const QString& projekt, QJsonObject* aus = nullptr);
 
+// One run of a built program: its exit status (-1 when it did not end normally or in time),
+// stdout and stderr.
+struct Lauf {
+  int exit = -1;
+  QByteArray aus, fehler;
+};
+// Runs `exe` with `argumente`, in `ordner` when one is given, and waits up to `ms`; a run that
+// takes longer is killed.
+Lauf Ausfuehren(const QString& exe, const QStringList& argumente, const QString& ordner = {}, int ms = 60000);
+
 }  // namespace wind::test

@@ -249,11 +249,9 @@ class AusgabeTest : public QObject {
     QVERIFY(p.open(QIODevice::WriteOnly));
     p.write(R"({"programm": "Kraftbeiwerte", "version": 1, "eingaben": )" + schritte + "}");
     p.close();
-    QProcess lauf;
-    lauf.setWorkingDirectory(arbeitsordner.path());
-    lauf.start(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), projekt});
-    QVERIFY(lauf.waitForFinished(60000));
-    QCOMPARE(lauf.exitCode(), 0);
+    const wind::test::Lauf lauf =
+        wind::test::Ausfuehren(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), projekt}, arbeitsordner.path());
+    QCOMPARE(lauf.exit, 0);
     QVERIFY(!QFile::exists(projektordner.filePath(QStringLiteral("Ergebnisse.txt"))));
     const QByteArray ausCalc = lesen(arbeitsordner.filePath(QStringLiteral("Ergebnisse.txt")));
 

@@ -61,19 +61,6 @@ bool hatZeileEinfach(const QString& text, const QString& zeile) {
   return false;
 }
 
-struct Lauf {
-  int exit = -1;
-  QByteArray aus, fehler;
-};
-
-Lauf kraftbeiwerteAusfuehren(const QStringList& argumente) {
-  QProcess p;
-  p.start(QStringLiteral(KRAFTBEIWERTE_EXE), argumente);
-  if (!p.waitForFinished(60000)) return {};
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-          p.readAllStandardError()};
-}
-
 }  // namespace
 
 class BlattTest : public QObject {
@@ -322,7 +309,7 @@ class BlattTest : public QObject {
                   .toJson());
     }
     const QString pdf = ordner.filePath(QStringLiteral("mast.pdf"));
-    const Lauf l = kraftbeiwerteAusfuehren({QStringLiteral("--calc"), projekt, QStringLiteral("--pdf"), pdf});
+    const wind::test::Lauf l = wind::test::Ausfuehren(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), projekt, QStringLiteral("--pdf"), pdf});
     QCOMPARE(l.exit, 0);
     const QString text = einfach(wind::test::PdfText(pdf, 1));
     for (const QString& soll : {QStringLiteral("Kraftbeiwerte 1.1 – Mast Süd, Abschnitt 3"),
@@ -333,7 +320,7 @@ class BlattTest : public QObject {
 
   // --calc --pdf: exit 3 when the sheet cannot be written, the results are printed all the same.
   void pdfNichtSchreibbar() {
-    const Lauf l = kraftbeiwerteAusfuehren({QStringLiteral("--calc"), QStringLiteral(KRAFTBEIWERTE_PROJEKTE "/start.json"),
+    const wind::test::Lauf l = wind::test::Ausfuehren(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), QStringLiteral(KRAFTBEIWERTE_PROJEKTE "/start.json"),
                                             QStringLiteral("--pdf"), QStringLiteral("/nonexistent-dir/x.pdf")});
     QCOMPARE(l.exit, 3);
     const QString fehler = QString::fromUtf8(l.fehler);

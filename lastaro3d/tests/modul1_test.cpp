@@ -101,20 +101,6 @@ QString pdfText(const QString& pdf) {
       .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
 }
 
-struct Lauf {
-  int exit = -1;
-  QByteArray aus, fehler;
-};
-
-// The built program with these arguments.
-Lauf lastaro3dAusfuehren(const QStringList& argumente) {
-  QProcess p;
-  p.start(QStringLiteral(LASTARO3D_EXE), argumente);
-  if (!p.waitForFinished(30000)) return {};
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-          p.readAllStandardError()};
-}
-
 const char* const kKeinPoppler = "pdftotext/pdfinfo (poppler-utils) fehlen: der Inhalt der PDF-Datei bleibt ungeprüft.";
 
 }  // namespace
@@ -1370,10 +1356,10 @@ class Modul1Test : public QObject {
     QStringList argumente = {QStringLiteral("--calc"), projekt};
     if (pdf) argumente << QStringLiteral("--pdf") << blatt;
     if (bilder) argumente << QStringLiteral("--bilder") << bildordner;
-    const Lauf l = lastaro3dAusfuehren(argumente);
+    const wind::test::Lauf l = wind::test::Ausfuehren(QStringLiteral(LASTARO3D_EXE), argumente);
     QCOMPARE(l.exit, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    const Lauf ohne = lastaro3dAusfuehren({QStringLiteral("--calc"), projekt});
+    const wind::test::Lauf ohne = wind::test::Ausfuehren(QStringLiteral(LASTARO3D_EXE), {QStringLiteral("--calc"), projekt});
     QCOMPARE(QJsonDocument::fromJson(l.aus), QJsonDocument::fromJson(ohne.aus));
     QVERIFY(QJsonDocument::fromJson(l.aus).object().contains(QStringLiteral("ergebnisse")));
 
@@ -1436,7 +1422,7 @@ class Modul1Test : public QObject {
       QFile d(ordner.filePath(QStringLiteral("keinordner")));
       QVERIFY(d.open(QIODevice::WriteOnly));
     }
-    const Lauf l = lastaro3dAusfuehren(argumente);
+    const wind::test::Lauf l = wind::test::Ausfuehren(QStringLiteral(LASTARO3D_EXE), argumente);
     QCOMPARE(l.exit, exit);
     const QString fehler = QString::fromUtf8(l.fehler);
     QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
