@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Blattkopf.h"
 #include "Diagramm.h"
 #include "Dialoge.h"
 #include "Eingabepruefung.h"
@@ -789,8 +790,10 @@ void TForm1::BitBtn4Click() {
 void TForm1::BitBtn2Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
-  // Closing the main window ends the program, also while the ancillaries window is open.
+  // Closing the main window ends the program, also while the ancillaries window or the
+  // sheet's header window is open.
   if (Form4_) Form4_->hide();
+  if (Blattkopf) Blattkopf->hide();
   ereignis->accept();
 }
 

@@ -319,6 +319,15 @@ class BlattTest : public QObject {
   }
 
   // --calc --pdf: exit 3 when the sheet cannot be written, the results are printed all the same.
+  // Closing the main window ends the program, also while the header window is open.
+  void schliessenMitOffenemKopf() {
+    f->show();
+    f->B_Drucken->click();
+    QVERIFY(f->Blattkopf->isVisible());
+    QVERIFY(f->close());
+    QVERIFY(!f->Blattkopf->isVisible());
+  }
+
   void pdfNichtSchreibbar() {
     const wind::test::Lauf l = wind::test::Ausfuehren(QStringLiteral(KRAFTBEIWERTE_EXE), {QStringLiteral("--calc"), QStringLiteral(KRAFTBEIWERTE_PROJEKTE "/start.json"),
                                             QStringLiteral("--pdf"), QStringLiteral("/nonexistent-dir/x.pdf")});
