@@ -141,7 +141,10 @@ std::string Format(double wert, int w, int d) {
   }
   const std::size_t ganzLaenge = stellen.size() - static_cast<std::size_t>(d);
   std::string text = stellen.substr(0, ganzLaenge);
-  if (d > 0) text += "." + stellen.substr(ganzLaenge);
+  if (d > 0) {
+    text += '.';
+    text.append(stellen, ganzLaenge);
+  }
   bool null = true;
   for (char c : stellen)
     if (c != '0') null = false;
