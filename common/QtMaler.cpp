@@ -142,4 +142,16 @@ int QtMaler::Textbreite(const std::string& text) const {
 
 int QtMaler::Texthoehe(const std::string&) const { return metrik_.height(); }
 
+QPixmap MalerBild(const QSize& groesse, const QPalette& palette,
+                  const std::function<void(Maler& maler, int breite, int hoehe)>& zeichnen) {
+  QPixmap bild(groesse);
+  bild.fill(Qt::white);
+  {
+    QPainter p(&bild);
+    QtMaler maler(p, palette);
+    zeichnen(maler, bild.width(), bild.height());
+  }
+  return bild;
+}
+
 }  // namespace wind

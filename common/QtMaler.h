@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
+#include <QPixmap>
+#include <QSize>
+#include <functional>
 
 class QPainter;
 
@@ -63,5 +66,10 @@ class QtMaler final : public Maler {
   int breite_ = 1;
   Linienart linienart_ = Linienart::durchgezogen;
 };
+
+// A white picture of `groesse` pixels drawn by `zeichnen` through a QtMaler with `palette`
+// (the pictures of the forms: sketches, legends).
+QPixmap MalerBild(const QSize& groesse, const QPalette& palette,
+                  const std::function<void(Maler& maler, int breite, int hoehe)>& zeichnen);
 
 }  // namespace wind

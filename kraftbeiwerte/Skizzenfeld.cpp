@@ -8,8 +8,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
@@ -23,19 +21,6 @@ int Ganzzahl(const QLineEdit* feld) {
 }
 
 float Single(const QLineEdit* feld) { return wind::Single(wind::lies(feld)); }
-
-// Draws on a white picture the size of `bild` and shows it there.
-template <class Zeichnung>
-void Bild(QLabel* bild, const QPalette& palette, Zeichnung zeichnen) {
-  QPixmap p(bild->size());
-  p.fill(Qt::white);
-  {
-    QPainter maler(&p);
-    wind::QtMaler m(maler, palette);
-    zeichnen(m, p.width(), p.height());
-  }
-  bild->setPixmap(p);
-}
 
 }  // namespace
 
@@ -56,14 +41,14 @@ kraftbeiwerte::Skizzeneingaben TForm1::Skizzeneingaben() const {
 
 void TForm1::Skizze_zeichnen() {
   const kraftbeiwerte::Skizzeneingaben e = Skizzeneingaben();
-  Bild(Image7, palette(), [&e](wind::Maler& m, int breite, int hoehe) {
+  Image7->setPixmap(wind::MalerBild(Image7->size(), palette(), [&e](wind::Maler& m, int breite, int hoehe) {
     kraftbeiwerte::SchaftskizzeZeichnen(m, e, breite, hoehe);
-  });
+  }));
 }
 
 void TForm1::Legende_zeichnen() {
   const bool din = cb1->isChecked(), en = cb2->isChecked(), esdu = cb3->isChecked();
-  Bild(Image6, palette(), [=](wind::Maler& m, int breite, int hoehe) {
+  Image6->setPixmap(wind::MalerBild(Image6->size(), palette(), [=](wind::Maler& m, int breite, int hoehe) {
     kraftbeiwerte::LegendeZeichnen(m, din, en, esdu, breite, hoehe);
-  });
+  }));
 }

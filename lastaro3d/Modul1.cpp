@@ -86,12 +86,8 @@ QString l(const char* t) { return QString::fromLatin1(t); }
 
 // The roof sketch beside the roof-type choice, drawn by the sketch of the drawing layer.
 QPixmap dachskizze(bool satteldach, const QPalette& palette) {
-  QPixmap bild(lastaro3d::kDachskizzeBreite, lastaro3d::kDachskizzeHoehe);
-  bild.fill(Qt::white);
-  QPainter p(&bild);
-  wind::QtMaler maler(p, palette);
-  lastaro3d::Dachskizze_zeichnen(maler, satteldach);
-  return bild;
+  return wind::MalerBild({lastaro3d::kDachskizzeBreite, lastaro3d::kDachskizzeHoehe}, palette,
+                         [satteldach](wind::Maler& maler, int, int) { lastaro3d::Dachskizze_zeichnen(maler, satteldach); });
 }
 
 }  // namespace

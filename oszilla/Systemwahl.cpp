@@ -6,8 +6,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,14 +36,9 @@ TFormSystemwahl::TFormSystemwahl(oszilla::Eingabemodell& modell, QWidget* hauptf
   // The six systems side by side, numbered as the radio buttons below them.
   ImageSysteme = wind::benannt(new QLabel(GroupSystem), "ImageSysteme");
   ImageSysteme->setGeometry(12, 24, 600, 180);
-  QPixmap bild(ImageSysteme->size());
-  bild.fill(Qt::white);
-  {
-    QPainter p(&bild);
-    wind::QtMaler maler(p, palette());
-    oszilla::SystemuebersichtZeichnen(maler, bild.width(), bild.height());
-  }
-  ImageSysteme->setPixmap(bild);
+  ImageSysteme->setPixmap(wind::MalerBild(ImageSysteme->size(), palette(), [&](wind::Maler& m, int breite, int hoehe) {
+    oszilla::SystemuebersichtZeichnen(m, breite, hoehe);
+  }));
 
   for (int i = 0; i < oszilla::kAnzahlSysteme; ++i) {
     RB_System[i] = wind::option(GroupSystem, kNamen[i], beschriftung(i), 16 + (i % 2) * 300, 214 + (i / 2) * 36, 290);

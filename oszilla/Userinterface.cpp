@@ -706,25 +706,15 @@ void TFormUserinterface::labelsNachSystem() {
 }
 
 void TFormUserinterface::systemskizzeZeichnen() {
-  QPixmap bild(ImageSystem->size());
-  bild.fill(Qt::white);
-  {
-    QPainter p(&bild);
-    wind::QtMaler maler(p, palette());
-    oszilla::SystemskizzeZeichnen(maler, m_.Systemtyp, bild.width(), bild.height());
-  }
-  ImageSystem->setPixmap(bild);
+  ImageSystem->setPixmap(wind::MalerBild(ImageSystem->size(), palette(), [&](wind::Maler& m, int breite, int hoehe) {
+    oszilla::SystemskizzeZeichnen(m, m_.Systemtyp, breite, hoehe);
+  }));
 }
 
 void TFormUserinterface::daempferskizzeZeichnen() {
-  QPixmap bild(ImageDaempfer->size());
-  bild.fill(Qt::white);
-  {
-    QPainter p(&bild);
-    wind::QtMaler maler(p, palette());
-    oszilla::DaempferskizzeZeichnen(maler, bild.width(), bild.height());
-  }
-  ImageDaempfer->setPixmap(bild);
+  ImageDaempfer->setPixmap(wind::MalerBild(ImageDaempfer->size(), palette(), [&](wind::Maler& m, int breite, int hoehe) {
+    oszilla::DaempferskizzeZeichnen(m, breite, hoehe);
+  }));
 }
 
 void TFormUserinterface::DaempfungZeigen() {

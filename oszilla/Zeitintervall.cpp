@@ -10,8 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -44,14 +42,9 @@ TFormZeitintervall::TFormZeitintervall(oszilla::Eingabemodell& modell, QWidget* 
   // What the time step is: the load history as the samples the integration sees.
   ImageZeitschritt = wind::benannt(new QLabel(GroupZeitintervall), "ImageZeitschritt");
   ImageZeitschritt->setGeometry(196, 18, 372, 120);
-  QPixmap bild(ImageZeitschritt->size());
-  bild.fill(Qt::white);
-  {
-    QPainter p(&bild);
-    wind::QtMaler maler(p, palette());
-    oszilla::ZeitschrittskizzeZeichnen(maler, bild.width(), bild.height());
-  }
-  ImageZeitschritt->setPixmap(bild);
+  ImageZeitschritt->setPixmap(wind::MalerBild(ImageZeitschritt->size(), palette(), [&](wind::Maler& m, int breite, int hoehe) {
+    oszilla::ZeitschrittskizzeZeichnen(m, breite, hoehe);
+  }));
   MemoHinweis = wind::benannt(new QPlainTextEdit(QString::fromUtf8(kHinweis), GroupZeitintervall), "MemoHinweis");
   MemoHinweis->setReadOnly(true);
   MemoHinweis->setGeometry(16, 144, 552, 196);
