@@ -5,7 +5,6 @@
 #include "Meldungen.h"
 #include "Unit1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -52,15 +51,10 @@ QByteArray ergebnistext(const QTableWidget& g) {
   return text.toUtf8();
 }
 
-// The grid as the window shows it: an evaluation that an input asked for and that still waits
-// behind the running handler (a project's steps follow each other without the event loop)
-// runs first. Nothing else is computed.
-void wartendeAuswertung(TForm1* form) { QCoreApplication::sendPostedEvents(form, QEvent::MetaCall); }
-
 }  // namespace
 
 void TForm1::BitBtn5Click() {
-  wartendeAuswertung(this);
+  Auswertung_nachholen();
   // A relative name: the file goes into the working directory and replaces an older one.
   if (const auto fehler = wind::DateiSchreiben(kTextdatei, ergebnistext(*StringGrid2)))
     wind::Meldungsdienst::zeigen(this, *fehler, wind::MeldungsArt::Fehler);
@@ -69,7 +63,7 @@ void TForm1::BitBtn5Click() {
 void TForm1::BitBtn3Click() {
   QString pfad = wind::DateinameErfragen(this, kMappenTitel, kMappenFilter, true, kMappenVorschlag);
   if (pfad.isEmpty()) return;
-  wartendeAuswertung(this);
+  Auswertung_nachholen();
   if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".xlsx");
   // One worksheet named after the grid; cell (i, j) of the grid is cell (i + 1, j + 1).
   if (const auto fehler =

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -361,8 +360,8 @@ void TForm1::Drucken() {
 }
 
 void TForm1::Blatt_drucken() {
-  // The sheet shows what the window shows: a pending evaluation runs first.
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  // The sheet shows what the window shows.
+  Auswertung_nachholen();
   // A project step answers with the PDF to write; unattended without one nothing is shown.
   const wind::Blatt blatt = kraftbeiwerte::ErgebnisblattErstellen(kraftbeiwerte::BlattinhaltLesen(*this));
   if (auto fehler = blatt.druckenMitDialog(this, QStringLiteral("Ergebnisblatt drucken")))
@@ -370,6 +369,6 @@ void TForm1::Blatt_drucken() {
 }
 
 std::optional<QString> TForm1::Ergebnisblatt_speichern(const QString& pdf) {
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  Auswertung_nachholen();
   return kraftbeiwerte::ErgebnisblattErstellen(kraftbeiwerte::BlattinhaltLesen(*this)).alsPdf(pdf);
 }

@@ -492,6 +492,10 @@ void TForm1::Neuberechnung_anfordern() {
       Qt::QueuedConnection);
 }
 
+void TForm1::Auswertung_nachholen() {
+  if (angefordert_) Auswerten();
+}
+
 void TForm1::Auswerten() {
   angefordert_ = false;
   ergebnis_.Meldungen.clear();

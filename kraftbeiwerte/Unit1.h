@@ -78,6 +78,10 @@ class TForm1 : public QWidget {
   // method in the order DIN V 4131, DIN EN 1993-3-1, ESDU 81028; the fields and cells it
   // changes repaint themselves.
   void Auswerten();
+  // Runs the evaluation an input asked for that still waits behind the running handler (a
+  // project's steps follow each other without the event loop), so that what is exported or
+  // printed is what the window shows; nothing when none waits.
+  void Auswertung_nachholen();
   const kraftbeiwerte::Auswertung& Ergebnis() const { return ergebnis_; }
 
   // The inputs as project steps that reproduce this state from the start-up defaults.
