@@ -53,4 +53,14 @@ inline Anbaustart AnbautenBeimStart() {
   return s;
 }
 
+// The inputs `e` of a directional method with every ancillary as AnbautenBeimStart gives it.
+template <class Eingaben>
+Eingaben MitAnbauten(Eingaben e) {
+  const Anbaustart a = AnbautenBeimStart();
+  e.h = a.h;
+  e.anbauten = a.anbauten;
+  e.g = a.g;
+  return e;
+}
+
 }  // namespace kraftbeiwerte::test

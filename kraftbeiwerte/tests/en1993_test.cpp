@@ -33,14 +33,7 @@ En1993Eingaben Schaft() {
 
 // The ancillaries at the start-up values of their form, every one ticked, a single antenna:
 // the five computations fill the coefficients, the geometry is what the form shows.
-En1993Eingaben MitAnbauten() {
-  En1993Eingaben e = Schaft();
-  const test::Anbaustart a = test::AnbautenBeimStart();
-  e.h = a.h;
-  e.anbauten = a.anbauten;
-  e.g = a.g;
-  return e;
-}
+En1993Eingaben MitAnbauten() { return test::MitAnbauten(Schaft()); }
 
 }  // namespace
 

@@ -35,14 +35,7 @@ EsduEingaben Schaft() {
 }
 
 // Every ancillary ticked at the start-up values of its form, a single antenna.
-EsduEingaben MitAnbauten() {
-  EsduEingaben e = Schaft();
-  const test::Anbaustart a = test::AnbautenBeimStart();
-  e.h = a.h;
-  e.anbauten = a.anbauten;
-  e.g = a.g;
-  return e;
-}
+EsduEingaben MitAnbauten() { return test::MitAnbauten(Schaft()); }
 
 }  // namespace
 
